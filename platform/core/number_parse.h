@@ -1,0 +1,45 @@
+#pragma once
+// Reading typed numbers, and the checked conversions to 16-bit integers.
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The conversion error of a strict read: a text that is not a number (type mismatch).
+class ConversionError : public std::runtime_error {
+ public:
+  explicit ConversionError(const std::string& text) : std::runtime_error("type mismatch: " + text) {}
+};
+
+// A value that does not fit the integer it is converted to, or is not finite.
+class OverflowError : public std::runtime_error {
+ public:
+  explicit OverflowError(const std::string& what) : std::runtime_error("overflow: " + what) {}
+};
+
+// How the system formats 1.1 with the pattern "0.0" (injectable: Qt's system locale in the
+// programs, a fixed text in tests).
+using SystemDecimalFormatter = std::function<std::string()>;
+
+// 0 when the system writes "1.1"; otherwise -1 or 1 (the binary comparison of its text with
+// "1.1"), and the comma is taken as the decimal separator.
+int DetectDecimalSeparator(const SystemDecimalFormatter& formatOnePointOne);
+
+// The decimal separator the screen shows for a DecimalSeparatorFlag.
+inline char displaySeparator(int decimalSeparatorFlag) { return decimalSeparatorFlag == 0 ? '.' : ','; }
+
+// Text of a box to a single-precision number. Removes the leading blanks and rewrites the
+// separators in text (point system: "," -> "."; comma system: "." -> ","). On a point system the
+// read is lenient (blanks inside skipped, &H / &O prefixes, the leading number or 0); on a comma
+// system it is strict and a non-number, the empty text included, throws ConversionError.
+float ToNumber(std::string& text, int decimalSeparatorFlag);
+
+// Conversions to 16-bit integers; a non-finite or out-of-range value throws OverflowError.
+std::int16_t toInt16Rounded(double value);  // rounds half to even
+std::int16_t toInt16Floor(double value);    // Int(): rounds down
+
+}  // namespace platform
