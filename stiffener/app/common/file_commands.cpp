@@ -76,7 +76,13 @@ bool FileCommands::readIntoCase(const std::string& path) {
 }
 
 bool FileCommands::writeTo(const std::string& path) {
-  const std::string text = host_.projectText();
+  std::string text;
+  try {
+    text = host_.projectText();
+  } catch (const std::exception& e) {
+    message("can't save file - " + path + "\n\n" + e.what());
+    return false;
+  }
   if (auto failure = SaveFileAtomically(path, text)) {
     message("can't save file - " + path + "\n\n" + *failure);
     return false;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/ports/file_dialogs.h"
 #include "platform/core/ports/program_ports.h"
 #include "stiffener/app/common/program_identity.h"
 #include "stiffener/app/common/recent_file_list.h"

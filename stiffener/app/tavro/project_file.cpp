@@ -84,14 +84,6 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-std::string fileSafeText(std::string text) {
-  for (char& ch : text) {
-    if (ch == '"') ch = '\'';
-    else if (ch == '\r' || ch == '\n') ch = ' ';
-  }
-  return text;
-}
-
 // A number field that holds a typed value keeps the value's single-precision rounding: the file
 // has 15 digits, which the float-rounded double does not survive exactly. When the 15-digit text
 // of the nearest single-precision value reads as the same double, that value is what was stored.
@@ -125,6 +117,8 @@ double keepSingleRounding(double value) {
       throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + " is not a number.");
     case FileErrorKind::OutOfRange:
       throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + " is out of range.");
+    case FileErrorKind::NotFinite:
+      break;
   }
   throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + ": " + e.what());
 }
@@ -161,7 +155,7 @@ std::string ProjectFileText(const StiffenerCase& c) {
   platform::ListFileWriter writer;
   for (const SavedField& saved : kSavedFields) {
     std::visit(Overloaded{
-                   [&](TextField f) { writer.text(fileSafeText(f(source))); },
+                   [&](TextField f) { writer.text(f(source)); },
                    [&](Int16Field f) { writer.int16(f(source)); },
                    [&](SingleField f) { writer.single(f(source)); },
                    [&](NumberField f) { writer.number(f(source)); },

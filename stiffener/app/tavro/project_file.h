@@ -15,7 +15,7 @@ inline constexpr const char* kProjectExtension = "tavro";
 
 // The saved fields of the case in the file's form. A double quote in the project name or the
 // identification is written as an apostrophe (and a line break as a blank), so the file always
-// reads back.
+// reads back. Throws platform::FileError when a value is not finite (it could not be read back).
 std::string ProjectFileText(const StiffenerCase& c);
 
 // Reads the 44 values of a project file into `scratch`, the other fields left as they are. The
