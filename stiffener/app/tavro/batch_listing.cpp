@@ -1,6 +1,7 @@
 #include "stiffener/app/tavro/batch_listing.h"
 
 #include "platform/core/number_format.h"
+#include "stiffener/engine/calculate.h"
 
 namespace stiffener {
 
@@ -90,7 +91,7 @@ std::string ListingHeader(const StiffenerSession& s) {
 
 std::string ListingLine(const StiffenerSession& s) {
   const StiffenerCase& c = s.record;
-  const bool error = s.LateralPressureError == 1 || s.EffectiveWidthError == 1;
+  const bool error = RunHasError(s);
   LineBuilder line(s.decimalSeparator());
 
   line.text(c.ident);
