@@ -137,3 +137,20 @@ TEST_F(ReadMaterialTablesTest, BadFileIsReportedAndTheProgramRunsOn) {
 
 }  // namespace
 }  // namespace stiffener
+
+namespace stiffener {
+namespace {
+
+// A folder where the file should be cannot be read as one: the program runs on without grades.
+TEST(GradeTableUnreadable, IsReportedNotMissing) {
+  testing::TempFolder folder;
+  std::filesystem::create_directory(folder.path() / "matpl.dat");
+  GradeTable table;
+  const TableReadResult result = ReadGradeTable(folder.path() / "matpl.dat", table);
+  EXPECT_EQ(result.status, TableReadResult::Status::Partial) << result.message;
+  EXPECT_TRUE(table.rows.empty());
+  EXPECT_NE(result.message.find("matpl.dat cannot be read"), std::string::npos) << result.message;
+}
+
+}  // namespace
+}  // namespace stiffener
