@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "stiffener/engine/calculate.h"
 #include "stiffener/engine/check_steps.h"
 #include "stiffener/engine/tests/support/check_fixture.h"

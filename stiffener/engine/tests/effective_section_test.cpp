@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "stiffener/engine/check_steps.h"
 #include "stiffener/engine/tests/support/check_fixture.h"
 
@@ -85,15 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EffectiveSection, ClosedProfilesUseTheInternalFlangeLimits) {
   auto& c = record();
   c.fys = 235;
-  c.ProfileType = 8;
-  c.H = 200;
-  c.B = 100;
-  c.tw = 5;
-  c.tf = 5;
-  c.A = 200 * 100 - 90 * 195;
-  c.ez = 110;
-  c.hw = 195;
-  c.hwtw = 39;
+  SelectProfile(8, 200, 100, 5, 0);
   c.se = 400;
   for (auto [btf, expected] : {std::pair{33.0f, 1}, {38.0f, 2}, {42.0f, 3}, {42.5f, 4}}) {
     c.btf = btf;
@@ -105,7 +100,7 @@ TEST_F(EffectiveSection, ClosedProfilesUseTheInternalFlangeLimits) {
 TEST_F(EffectiveSection, FlatBarWithItsPlasticAxisInThePlateTakesTheAlphaFloor) {
   auto& c = record();
   c.ProfileType = 5;
-  test_support::SetFlatBar(c, 400, 8);  // hw / tw = 50, far above 11 eps
+  SelectProfile(5, 400, 0, 8, 0);  // hw / tw = 50, far above 11 eps
   c.se = 576.43f;
   ComputeEffectiveSection(session);
   ASSERT_LT(c.zpPl, c.t);
@@ -120,7 +115,7 @@ TEST_F(EffectiveSection, SlenderFlatBarWithThePlateInCompressionIsClass3UpTo23Ep
   c.fys = 235;
   c.fyp = 235;
   c.se = 40;  // a small plate puts the plastic axis in the bar: alpha about 0.4
-  test_support::SetFlatBar(c, 400, 4);
+  SelectProfile(5, 400, 0, 4, 0);
   ComputeEffectiveSection(session);
   const double alpha = (c.zpPl - c.t) / c.hw;
   ASSERT_GT(alpha, 0.1);
@@ -128,7 +123,7 @@ TEST_F(EffectiveSection, SlenderFlatBarWithThePlateInCompressionIsClass3UpTo23Ep
   ASSERT_LE(c.hwtw, 23 * std::sqrt(23.8));
   EXPECT_EQ(c.WebClassPlateCompression, 3);
 
-  test_support::SetFlatBar(c, 600, 4);  // hw / tw = 150 > 112.2
+  SelectProfile(5, 600, 0, 4, 0);  // hw / tw = 150 > 112.2
   ComputeEffectiveSection(session);
   EXPECT_EQ(c.WebClassPlateCompression, 4);
 }

@@ -55,6 +55,9 @@ TEST_F(Display, FormatsEachQuantityWithItsPattern) {
   EXPECT_EQ(view.control("op0").text, "0.050");
   EXPECT_EQ(view.control("oprd").text, "1.349");
   EXPECT_EQ(view.control("ostsigxs").text, "-100.0");
+  session.DecimalSeparatorFlag = 1;  // a comma system
+  ShowResults(session);
+  EXPECT_EQ(view.control("op0").text, "0,050");
   c.lk = 5;
   ShowMomentOnlyResults(session);
   EXPECT_EQ(view.control("olk").text, "05");

@@ -166,16 +166,7 @@ TEST_F(UsageFactors, UsageFactorsOfAnEarlierCaseNeverSurvive) {
 
 TEST_F(UsageFactors, ClosedSectionsDoNotBuckleTorsionally) {
   auto& c = record();
-  c.ProfileType = 7;  // RHS 200 x 100 x 8
-  c.H = 200;
-  c.B = 100;
-  c.tw = c.tf = 8;
-  c.A = 200 * 100 - 184 * 84;
-  c.ez = 100;
-  c.Iy = (100 * 200.0 * 200 * 200 - 84 * 184.0 * 184 * 184) / 12;
-  c.hw = 184;
-  c.hwtw = 23;
-  c.btf = 10.5f;
+  SelectProfile(7, 200, 100, 8, 0);  // RHS 200 x 100 x 8
   RunSteps();
   EXPECT_DOUBLE_EQ(c.MsRd, c.Wes * 355 / c.gm / 1e6);
 }

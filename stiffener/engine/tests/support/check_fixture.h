@@ -1,7 +1,7 @@
 #pragma once
-// A stiffener session on the program's default case, with recording ports, for the engine tests.
+// A stiffener session on the program's default case (built-up angle 200x90x9x12, fyp = fys =
+// 355), with recording ports, for the engine tests.
 
-#include <cmath>
 #include <gtest/gtest.h>
 
 #include "platform/core/fakes/recording_notifier.h"
@@ -10,17 +10,15 @@
 
 namespace stiffener::test_support {
 
-// Gross properties of a built-up angle (web under one flange), as the profile selection gives
-// them; the tests set them directly so each step can be checked on its own.
-void SetBuiltUpAngle(StiffenerCase& c, double H, double B, double tw, double tf);
-// A flat bar H x tw.
-void SetFlatBar(StiffenerCase& c, double H, double tw);
-
 class CheckFixture : public ::testing::Test {
  protected:
   CheckFixture();
 
   StiffenerCase& record() { return session.record; }
+
+  // Selects a profile of the given dimensions as the profile dialogs do (tf unused for flat bars,
+  // RHS and U). The yield strengths stay as they are.
+  void SelectProfile(int profileType, double H, double B, double tw, double tf);
 
   // Messages shown so far, in order.
   std::vector<std::string> messages() const { return notifier.texts(); }
