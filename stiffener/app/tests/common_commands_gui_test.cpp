@@ -3,6 +3,7 @@
 #include "stiffener/app/common/common_commands.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +148,27 @@ TEST(QtRecentFileMenu, ShowsAPathWithAnAmpersandAsItStands) {
   EXPECT_EQ(actions[1]->text(), "1. /work/R&&D/a&&b.tavro");
   EXPECT_FALSE(actions[2]->isVisible());
   menu.showEntry(7, "7. nothing");  // no such entry: ignored
+}
+
+}  // namespace
+}  // namespace stiffener::common
+
+namespace stiffener::common {
+namespace {
+
+TEST(ShippedHelp, TheStiffenerHelpPageOpensAtItsContentsAndCanBeSearched) {
+  const char* source = std::getenv("KALDUR_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  platform::QtHelpViewer viewer;
+  const QString page = QDir(source).filePath("help/tavro.html");
+  viewer.showSearch(page.toStdString());
+  platform::HelpWindow* window = viewer.window();
+  ASSERT_FALSE(window->pageMissing());
+  EXPECT_TRUE(window->windowTitle().contains("TAVRO"));
+  for (const char* topic : {"Lg >= s1 + s2", "0.1 <= t", "50 <= fy <= 2000", "*.tavro", "*.tai", "red"}) {
+    window->searchField()->setText(topic);
+    EXPECT_TRUE(window->findNext()) << topic;
+  }
 }
 
 }  // namespace
