@@ -17,6 +17,7 @@ enum class FileErrorKind {
   PrematureEnd,  // the file ended before the field that was asked for
   BadNumber,     // a field that should be a number is not one (also "inf", "nan")
   OutOfRange,    // a number that does not fit the field's kind
+  NotFinite,     // a value to be written is infinite or not a number (it could not be read back)
 };
 
 class FileError : public std::runtime_error {
@@ -28,7 +29,13 @@ class FileError : public std::runtime_error {
   FileErrorKind kind_;
 };
 
-// Reads the whole file (or a text) and hands out its fields one by one.
+// Reads the whole file (or a text) and hands out its fields one by one. Blanks and line ends
+// before a field are skipped (empty lines hold no field); a quoted text ends at its closing quote
+// (a comma inside belongs to the text); a bare text ends at a comma or the line end; a number
+// ends at a comma, a blank or the line end. Numbers take an optional sign, a point as decimal
+// separator (with or without a leading zero) and an exponent with E or D. A field that is not a
+// number where one belongs, the empty field and "inf"/"nan" included, is a BadNumber error, never
+// a silent 0. Error messages name the value's position and line.
 class ListFileReader {
  public:
   static ListFileReader open(const std::filesystem::path& path);  // throws FileError
@@ -38,22 +45,33 @@ class ListFileReader {
   bool atEnd() const;
 
   // Each read takes the next field; they throw FileError (PrematureEnd, BadNumber, OutOfRange).
-  std::string readText();  // a quoted text without its quotes, or a bare field as it stands
+  std::string readText();  // a quoted text without its quotes, or a bare field without its blanks
   double readNumber();
-  float readSingle();
-  std::int16_t readInt16();
+  float readSingle();         // rounded to single precision; beyond its range is OutOfRange
+  std::int16_t readInt16();   // rounded half to even; beyond -32768..32767 is OutOfRange
+
+  // How many fields have been read so far.
+  std::size_t valuesRead() const { return valuesRead_; }
 
  private:
   explicit ListFileReader(std::string text) : text_(std::move(text)) {}
-  std::string nextField(bool& quoted);
+  std::string nextField(bool& quoted, bool blankEndsField);
+  std::string where() const;
   std::string text_;
   std::size_t pos_ = 0;
+  std::size_t valuesRead_ = 0;
+  std::string lastLocation_;
 };
 
-// Builds a list file's text: fields of a line separated by commas, lines ended by CR LF.
+// Builds a list file's text: fields of a line separated by commas, lines ended by CR LF. Numbers
+// are written with a point and no blanks, whole values without a point ("210000"), fractions
+// without trailing zeros ("1.15"), and large or small magnitudes with an exponent ("1E+07").
+// Writing an infinite or NaN value throws FileError (NotFinite): it could not be read back.
 class ListFileWriter {
  public:
-  ListFileWriter& text(std::string_view value);  // written in double quotes
+  // Written in double quotes; a double quote inside becomes an apostrophe and a line end a blank,
+  // so that the file always reads back field for field.
+  ListFileWriter& text(std::string_view value);
   ListFileWriter& number(double value);          // general form, 15 significant digits
   ListFileWriter& single(float value);           // general form, 7 significant digits
   ListFileWriter& int16(std::int16_t value);
@@ -67,20 +85,22 @@ class ListFileWriter {
   bool lineStarted_ = false;
 };
 
-// The free-format reader of the profile catalogues: leading blanks skipped, a number ends at a
-// comma, a blank or a line end, and the delimiter that ends it is consumed.
+// The free-format reader of the profile catalogues: leading blanks and line ends skipped, a number
+// ends at a comma, a blank or a line end, and the delimiter that ends it is consumed (blanks
+// followed by a comma count as one delimiter). So rows may be spread over lines at will.
 class FreeFormatNumberReader {
  public:
   static FreeFormatNumberReader open(const std::filesystem::path& path);  // throws FileError
   static FreeFormatNumberReader fromText(std::string text);
 
-  bool atEnd() const;
-  double next();  // throws FileError (PrematureEnd, BadNumber)
+  bool atEnd() const;  // true when nothing but blanks and line ends is left
+  double next();       // throws FileError (PrematureEnd, BadNumber, OutOfRange)
 
  private:
   explicit FreeFormatNumberReader(std::string text) : text_(std::move(text)) {}
   std::string text_;
   std::size_t pos_ = 0;
+  std::size_t valuesRead_ = 0;
 };
 
 }  // namespace platform

@@ -35,7 +35,9 @@ inline char displaySeparator(int decimalSeparatorFlag) { return decimalSeparator
 // Text of a box to a single-precision number. Removes the leading blanks and rewrites the
 // separators in text (point system: "," -> "."; comma system: "." -> ","). On a point system the
 // read is lenient (blanks inside skipped, &H / &O prefixes, the leading number or 0); on a comma
-// system it is strict and a non-number, the empty text included, throws ConversionError.
+// system it is strict and a non-number, the empty text included, throws ConversionError. On both
+// systems a value beyond the single-precision range throws OverflowError. Locale-free: the C
+// locale is never consulted.
 float ToNumber(std::string& text, int decimalSeparatorFlag);
 
 // Conversions to 16-bit integers; a non-finite or out-of-range value throws OverflowError.

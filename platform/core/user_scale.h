@@ -28,6 +28,9 @@ struct UserScale {
   // User length of a horizontal / vertical device length (always positive).
   double userLengthX(double deviceLength) const;
   double userLengthY(double deviceLength) const;
+
+  // False for a scale that cannot map: a zero or non-finite user extent, or an empty device.
+  bool isUsable() const;
 };
 
 }  // namespace platform

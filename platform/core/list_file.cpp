@@ -1,0 +1,247 @@
+#include "platform/core/list_file.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/core/decimal_text.h"
+#include "platform/core/number_parse.h"
+
+namespace platform {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+std::string readWholeFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) throw FileError(FileErrorKind::MissingFile, "file not found: " + path.string());
+  if (std::filesystem::is_directory(status)) throw FileError(FileErrorKind::CannotRead, "not a file: " + path.string());
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw FileError(FileErrorKind::CannotRead, "cannot read file: " + path.string());
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw FileError(FileErrorKind::CannotRead, "cannot read file: " + path.string());
+  // A byte-order mark written by a Windows editor is not part of the first value.
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  return text;
+}
+
+// Consumes one line end (CR LF, LF or a lone CR) at pos, if there is one.
+void consumeLineEnd(const std::string& text, std::size_t& pos) {
+  if (pos < text.size() && text[pos] == '\r') ++pos;
+  if (pos < text.size() && text[pos] == '\n') ++pos;
+}
+
+// After a value that ended at a blank: the blanks and one following comma or line end belong to
+// the delimiter, so "1 , 2" and "1 2" are two values, not three.
+void consumeDelimiterAfterBlank(const std::string& text, std::size_t& pos) {
+  while (pos < text.size() && isBlank(text[pos])) ++pos;
+  if (pos < text.size() && text[pos] == ',') ++pos;
+  else consumeLineEnd(text, pos);
+}
+
+void consumeDelimiter(const std::string& text, std::size_t& pos) {
+  if (pos >= text.size()) return;
+  if (text[pos] == ',') ++pos;
+  else if (isLineEnd(text[pos])) consumeLineEnd(text, pos);
+  else consumeDelimiterAfterBlank(text, pos);
+}
+
+std::size_t lineAt(const std::string& text, std::size_t pos) {
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < pos && i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
+  }
+  return line;
+}
+
+bool onlyBlanksAndLineEnds(const std::string& text, std::size_t pos) {
+  for (; pos < text.size(); ++pos) {
+    if (!isBlank(text[pos]) && !isLineEnd(text[pos])) return false;
+  }
+  return true;
+}
+
+double parseFileNumber(const std::string& field, const std::string& where) {
+  decimal::ParseResult parsed = decimal::parse(field);
+  if (parsed.status == decimal::ParseStatus::NotANumber)
+    throw FileError(FileErrorKind::BadNumber, where + ": not a number: \"" + field + "\"");
+  if (parsed.status == decimal::ParseStatus::OutOfRange)
+    throw FileError(FileErrorKind::OutOfRange, where + ": number out of range: " + field);
+  return parsed.value;
+}
+
+void appendGeneral(std::string& out, double value, int significant) {
+  if (!std::isfinite(value)) throw FileError(FileErrorKind::NotFinite, "a value to be written is not a number");
+  if (value == 0) {  // also -0: written as the files hold it
+    out += '0';
+    return;
+  }
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significant);
+  for (char* c = buffer; c != end; ++c) out += *c == 'e' ? 'E' : *c;
+}
+
+void appendGeneral(std::string& out, float value) {
+  if (!std::isfinite(value)) throw FileError(FileErrorKind::NotFinite, "a value to be written is not a number");
+  if (value == 0) {
+    out += '0';
+    return;
+  }
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+  for (char* c = buffer; c != end; ++c) out += *c == 'e' ? 'E' : *c;
+}
+
+}  // namespace
+
+// ---- ListFileReader ----
+
+ListFileReader ListFileReader::open(const std::filesystem::path& path) { return ListFileReader(readWholeFile(path)); }
+
+ListFileReader ListFileReader::fromText(std::string text) {
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  return ListFileReader(std::move(text));
+}
+
+bool ListFileReader::atEnd() const { return onlyBlanksAndLineEnds(text_, pos_); }
+
+std::string ListFileReader::where() const {
+  return "value " + std::to_string(valuesRead_ + 1) + " (line " + std::to_string(lineAt(text_, pos_)) + ")";
+}
+
+std::string ListFileReader::nextField(bool& quoted, bool blankEndsField) {
+  // Blanks and line ends before a value are skipped: empty lines are no values.
+  while (pos_ < text_.size() && (isBlank(text_[pos_]) || isLineEnd(text_[pos_]))) ++pos_;
+  if (pos_ >= text_.size())
+    throw FileError(FileErrorKind::PrematureEnd, "the file ends before " + where());
+  const std::string location = where();
+  std::string field;
+  quoted = text_[pos_] == '"';
+  if (quoted) {
+    const std::size_t close = text_.find('"', pos_ + 1);
+    if (close == std::string::npos)
+      throw FileError(FileErrorKind::PrematureEnd, "the file ends inside the text of " + location);
+    field = text_.substr(pos_ + 1, close - pos_ - 1);
+    pos_ = close + 1;
+    // Anything between the closing quote and the delimiter is not part of the text.
+    while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_])) ++pos_;
+    consumeDelimiter(text_, pos_);
+  } else {
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_]) &&
+           !(blankEndsField && isBlank(text_[pos_])))
+      ++pos_;
+    field = text_.substr(start, pos_ - start);
+    field.erase(field.find_last_not_of(" \t") + 1);
+    consumeDelimiter(text_, pos_);
+  }
+  ++valuesRead_;
+  lastLocation_ = location;
+  return field;
+}
+
+std::string ListFileReader::readText() {
+  bool quoted = false;
+  return nextField(quoted, false);
+}
+
+double ListFileReader::readNumber() {
+  bool quoted = false;
+  std::string field = nextField(quoted, true);
+  if (quoted) throw FileError(FileErrorKind::BadNumber, lastLocation_ + ": a text where a number belongs: \"" + field + "\"");
+  return parseFileNumber(field, lastLocation_);
+}
+
+float ListFileReader::readSingle() {
+  double value = readNumber();
+  if (std::fabs(value) > FLT_MAX)
+    throw FileError(FileErrorKind::OutOfRange, lastLocation_ + ": number out of range for a single-precision field");
+  return static_cast<float>(value);
+}
+
+std::int16_t ListFileReader::readInt16() {
+  double value = readNumber();
+  try {
+    return toInt16Rounded(value);
+  } catch (const OverflowError&) {
+    throw FileError(FileErrorKind::OutOfRange, lastLocation_ + ": number out of range for a whole-number field");
+  }
+}
+
+// ---- ListFileWriter ----
+
+void ListFileWriter::separate() {
+  if (lineStarted_) out_ += ',';
+  lineStarted_ = true;
+}
+
+ListFileWriter& ListFileWriter::text(std::string_view value) {
+  separate();
+  out_ += '"';
+  for (char c : value) {
+    // A double quote would end the text early and a line end would shift every later line, so
+    // neither is written inside a text: the file must always read back.
+    if (c == '"') out_ += '\'';
+    else if (isLineEnd(c)) out_ += ' ';
+    else out_ += c;
+  }
+  out_ += '"';
+  return *this;
+}
+
+ListFileWriter& ListFileWriter::number(double value) {
+  separate();
+  appendGeneral(out_, value, 15);
+  return *this;
+}
+
+ListFileWriter& ListFileWriter::single(float value) {
+  separate();
+  appendGeneral(out_, value);
+  return *this;
+}
+
+ListFileWriter& ListFileWriter::int16(std::int16_t value) {
+  separate();
+  out_ += std::to_string(value);
+  return *this;
+}
+
+ListFileWriter& ListFileWriter::endLine() {
+  out_ += "\r\n";
+  lineStarted_ = false;
+  return *this;
+}
+
+// ---- FreeFormatNumberReader ----
+
+FreeFormatNumberReader FreeFormatNumberReader::open(const std::filesystem::path& path) {
+  return FreeFormatNumberReader(readWholeFile(path));
+}
+
+FreeFormatNumberReader FreeFormatNumberReader::fromText(std::string text) {
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  return FreeFormatNumberReader(std::move(text));
+}
+
+bool FreeFormatNumberReader::atEnd() const { return onlyBlanksAndLineEnds(text_, pos_); }
+
+double FreeFormatNumberReader::next() {
+  while (pos_ < text_.size() && (isBlank(text_[pos_]) || isLineEnd(text_[pos_]))) ++pos_;
+  ++valuesRead_;
+  const std::string location = "value " + std::to_string(valuesRead_) + " (line " + std::to_string(lineAt(text_, pos_)) + ")";
+  if (pos_ >= text_.size()) throw FileError(FileErrorKind::PrematureEnd, "the file ends before " + location);
+  const std::size_t start = pos_;
+  while (pos_ < text_.size() && text_[pos_] != ',' && !isBlank(text_[pos_]) && !isLineEnd(text_[pos_])) ++pos_;
+  std::string field = text_.substr(start, pos_ - start);
+  consumeDelimiter(text_, pos_);
+  return parseFileNumber(field, location);
+}
+
+}  // namespace platform
