@@ -3,15 +3,30 @@
 // fprof.dat). Every value is single precision, in mm (A in mm2).
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
+#include "stiffener/engine/stiffener_case.h"
+
 namespace stiffener {
+
+enum class CatalogueKind { HP, L, T, F };
+
+inline constexpr std::array<CatalogueKind, 4> kCatalogueKinds{CatalogueKind::HP, CatalogueKind::L,
+                                                              CatalogueKind::T, CatalogueKind::F};
+
+// One row; the first valuesPerRow entries are used (HP: H, tw, c, r, A; L and T: H, B, tw, tf;
+// flat bar: H, t).
+using CatalogueRow = std::array<float, 5>;
 
 struct CatalogueTable {
   int valuesPerRow = 0;
   int maxRows = 0;
-  std::vector<std::array<float, 5>> rows;  // the first valuesPerRow entries of each row are used
+  std::vector<CatalogueRow> rows;  // in file order
   int lastRowIndex() const { return static_cast<int>(rows.size()) - 1; }
+  bool hasRow(int index) const { return index >= 0 && index < static_cast<int>(rows.size()); }
+  // The row at index, or nullptr when the catalogue holds no such row.
+  const CatalogueRow* row(int index) const { return hasRow(index) ? &rows[static_cast<std::size_t>(index)] : nullptr; }
 };
 
 struct ProfileCatalogue {
@@ -19,6 +34,24 @@ struct ProfileCatalogue {
   CatalogueTable angles{4, 41, {}};   // H, B, tw, tf
   CatalogueTable tees{4, 41, {}};     // H, B, tw, tf
   CatalogueTable flatBars{2, 41, {}}; // H, t
+
+  CatalogueTable& table(CatalogueKind kind);
+  const CatalogueTable& table(CatalogueKind kind) const;
 };
+
+// What belongs to each catalogue: its file, the prefix of its list entries, its row size.
+struct CatalogueSpec {
+  CatalogueKind kind;
+  const char* fileName;
+  const char* designationPrefix;
+  int valuesPerRow;
+  int maxRows;
+};
+
+const CatalogueSpec& catalogueSpec(CatalogueKind kind);
+
+// The chosen row of one catalogue in a member's row-index set.
+std::int16_t& chosenRow(CatalogueRowIndex& rows, CatalogueKind kind);
+std::int16_t chosenRow(const CatalogueRowIndex& rows, CatalogueKind kind);
 
 }  // namespace stiffener

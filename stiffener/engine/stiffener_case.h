@@ -78,6 +78,12 @@ struct StiffenerCase {
   double Iy = 0;
   double Iz = 0;
   float tGoverning = 0;  // governing thickness for the yield-strength band, not saved
+  // Derived from the dimensions by the profile selection (not saved).
+  double hw = 0;    // web height, clear between flanges
+  double hwtw = 0;  // web slenderness hw / tw
+  float btf = 0;    // flange slenderness: free outstand over its thickness
+  double Aw = 0;    // web area
+  float Af = 0;     // area of one flange
 
   // Results (not saved; kept between calculations for the display, the listing and the report)
   double Sigxs = 0, Sigys = 0;
