@@ -25,6 +25,9 @@ struct StiffenerSession {
   int DecimalSeparatorFlag = 0;
   std::int16_t LateralPressureError = 0;
   std::int16_t EffectiveWidthError = 0;
+  // 1 when the last calculation failed (a non-finite value, a division by zero, the axial force
+  // at or above the Euler force, or any other error inside the run), else 0.
+  std::int16_t CalculationError = 0;
 
   GradeTable plateGrades;
   GradeTable stiffenerGrades;

@@ -1,0 +1,56 @@
+#include "stiffener/engine/calculate.h"
+
+#include <exception>
+#include <string>
+
+#include "stiffener/engine/check_steps.h"
+#include "stiffener/engine/run_failure.h"
+#include "stiffener/engine/session_ports.h"
+
+namespace stiffener {
+
+namespace {
+
+// Steps 2 to 7 of a run: everything that computes. A failure inside them ends the computing part
+// of the run, never the program.
+void ComputeCheck(StiffenerSession& session) {
+  auto& c = session.record;
+  try {
+    ComputeDesignStresses(session);
+    ComputeEffectiveWidth(session);
+    CheckLateralPressure(session);
+    ComputeEffectiveSection(session);
+    ComputeUsageFactors(session);
+    if (c.Sniped == 0 && c.ZStarOptimize == 1) ScanZStar(session);
+  } catch (const std::exception& error) {
+    InvalidateResults(c);
+    RecordRunFailure(c, std::string("Calculation error: ") + error.what());
+    return;
+  }
+  CheckResultsFinite(c);
+}
+
+}  // namespace
+
+void RunCheck(StiffenerSession& session, CheckRun run) {
+  auto& c = session.record;
+  if (run == CheckRun::Window) ClampLvDistances(session);
+
+  session.CalculationError = 0;
+  c.work.runFailure.clear();
+  ComputeCheck(session);
+  if (!c.work.runFailure.empty()) session.CalculationError = 1;
+
+  ShowOutput(session);
+  if (run == CheckRun::Window) MainForm(session).setVisible("frz", c.Sniped != 1);
+
+  if (session.CalculationError == 1) Messages(session).show(c.work.runFailure);
+}
+
+void Calculate(StiffenerSession& session) { RunCheck(session, CheckRun::Window); }
+
+bool RunHasError(const StiffenerSession& session) {
+  return session.EffectiveWidthError == 1 || session.LateralPressureError == 1 || session.CalculationError == 1;
+}
+
+}  // namespace stiffener
