@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/number_format.h"
+#include "stiffener/engine/profile_type.h"
 
 namespace stiffener {
 
@@ -47,7 +48,7 @@ struct PropertyLabels {
 };
 
 // Indexed by ProfileType code.
-const std::array<PropertyLabels, kProfileTypeCount> kDialogs = {{
+const std::array<PropertyLabels, profile_type::kCount> kDialogs = {{
     {kCatalogueLT, false, true, true},   // 0 L-table
     {kBuiltUpL, false, true, true},      // 1 L-built-up
     {kCatalogueLT, false, true, true},   // 2 T-table
@@ -61,53 +62,13 @@ const std::array<PropertyLabels, kProfileTypeCount> kDialogs = {{
 }};
 
 const PropertyLabels* dialogOf(int profileType) {
-  if (profileType < 0 || profileType >= kProfileTypeCount) return nullptr;
+  if (profileType < 0 || profileType >= profile_type::kCount) return nullptr;
   return &kDialogs[static_cast<std::size_t>(profileType)];
 }
 
 }  // namespace
 
 ProfileDimensions DimensionsOf(const StiffenerCase& c) { return {c.H, c.B, c.tw, c.tf, c.c, c.r}; }
-
-std::optional<CatalogueKind> CatalogueOf(int profileType) {
-  switch (profileType) {
-    case 0: return CatalogueKind::L;
-    case 2: return CatalogueKind::T;
-    case 4: return CatalogueKind::F;
-    case 6: return CatalogueKind::HP;
-    default: return std::nullopt;
-  }
-}
-
-const CatalogueTable& TableOf(const ProfileCatalogue& catalogue, CatalogueKind kind) {
-  switch (kind) {
-    case CatalogueKind::HP: return catalogue.hp;
-    case CatalogueKind::L: return catalogue.angles;
-    case CatalogueKind::T: return catalogue.tees;
-    case CatalogueKind::F: break;
-  }
-  return catalogue.flatBars;
-}
-
-std::int16_t& RowIndexOf(CatalogueRowIndex& rows, CatalogueKind kind) {
-  switch (kind) {
-    case CatalogueKind::HP: return rows.HP;
-    case CatalogueKind::L: return rows.L;
-    case CatalogueKind::T: return rows.T;
-    case CatalogueKind::F: break;
-  }
-  return rows.F;
-}
-
-const char* CatalogueFileName(CatalogueKind kind) {
-  switch (kind) {
-    case CatalogueKind::HP: return "hprof.dat";
-    case CatalogueKind::L: return "lprof.dat";
-    case CatalogueKind::T: return "tprof.dat";
-    case CatalogueKind::F: break;
-  }
-  return "fprof.dat";
-}
 
 RowCopy ChooseLoadedRow(const CatalogueTable& table, std::int16_t& row) {
   if (table.rows.empty()) return RowCopy::EmptyTable;
@@ -117,7 +78,7 @@ RowCopy ChooseLoadedRow(const CatalogueTable& table, std::int16_t& row) {
 }
 
 std::string RowCopyMessage(RowCopy result, CatalogueKind kind, int storedRow) {
-  const std::string file = CatalogueFileName(kind);
+  const std::string file = catalogueSpec(kind).fileName;
   switch (result) {
     case RowCopy::Copied: return {};
     case RowCopy::FirstRowUsed:
@@ -130,10 +91,11 @@ std::string RowCopyMessage(RowCopy result, CatalogueKind kind, int storedRow) {
 }
 
 RowCopy CopyCatalogueRow(StiffenerCase& c, const ProfileCatalogue& catalogue, int profileType) {
-  const auto kind = CatalogueOf(profileType);
-  if (!kind) return RowCopy::Copied;
-  const CatalogueTable& table = TableOf(catalogue, *kind);
-  std::int16_t& row = RowIndexOf(c.catalogueRow, *kind);
+  const ProfileTypeRow* type = FindProfileType(profileType);
+  if (!type || !type->catalogue) return RowCopy::Copied;
+  const auto kind = type->catalogue;
+  const CatalogueTable& table = catalogue.table(*kind);
+  std::int16_t& row = chosenRow(c.catalogueRow, *kind);
   const RowCopy found = ChooseLoadedRow(table, row);
   if (found == RowCopy::EmptyTable) return found;
 

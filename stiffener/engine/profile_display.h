@@ -8,7 +8,6 @@
 // built-up flat bar, RHS and U dimensions through the same table with its own dimensions.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "platform/core/ports/view_port.h"
@@ -17,24 +16,11 @@
 
 namespace stiffener {
 
-// Number of profile types (codes 0 to 9) the dialogs know.
-inline constexpr int kProfileTypeCount = 10;
-
 // The dimensions a dialog shows, from whichever case record holds them.
 struct ProfileDimensions {
   double H = 0, B = 0, tw = 0, tf = 0, c = 0, r = 0;
 };
 ProfileDimensions DimensionsOf(const StiffenerCase& c);
-
-// The four rolled-profile catalogues, as the dialogs address them.
-enum class CatalogueKind { HP, L, T, F };
-
-// The catalogue a profile type is taken from; none for the built-up types and for codes outside
-// 0 to 9.
-std::optional<CatalogueKind> CatalogueOf(int profileType);
-const CatalogueTable& TableOf(const ProfileCatalogue& catalogue, CatalogueKind kind);
-std::int16_t& RowIndexOf(CatalogueRowIndex& rows, CatalogueKind kind);
-const char* CatalogueFileName(CatalogueKind kind);  // "hprof.dat", ...
 
 // How the chosen catalogue row was found when a catalogue dialog opened or a row was picked.
 enum class RowCopy {

@@ -142,7 +142,7 @@ MaterialDialog::MaterialDialog(StiffenerSession& session, platform::Notifier& no
   plateCombo_->installEventFilter(this);
   stiffenerCombo_->installEventFilter(this);
 
-  view_ = std::make_unique<platform::QtViewPort>(*this);
+  view_ = std::make_unique<platform::QtViewPort>(this);
   configureBoxes();
 }
 

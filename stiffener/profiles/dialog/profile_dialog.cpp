@@ -148,7 +148,7 @@ ProfileDialog::ProfileDialog(const ProfileForm& form, QWidget* parent) : QDialog
     setMinimumWidth(width);
   }
 
-  view_ = std::make_unique<platform::QtViewPort>(*this);
+  view_ = std::make_unique<platform::QtViewPort>(this);
 }
 
 ProfileDialog::~ProfileDialog() = default;
