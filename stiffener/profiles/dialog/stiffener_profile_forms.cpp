@@ -1,7 +1,7 @@
 #include "stiffener/profiles/dialog/stiffener_profile_forms.h"
 
 #include "stiffener/engine/profile_type.h"
-#include "stiffener/profiles/dialog/section_sketch_choice.h"
+#include "stiffener/profiles/sketches/section_sketches.h"
 
 namespace stiffener {
 
@@ -88,7 +88,9 @@ std::optional<profiles::ProfileForm> StiffenerProfileForm(int profileType) {
   profiles::ProfileForm form;
   form.name = type->dialog;
   form.caption = type->dialogCaption;
-  form.sketch = SectionSketchFor(type->shape);
+  form.sketch = [profileType](platform::DrawTarget& target, double x0, double y0) {
+    DrawProfileSketch(target, profileType, x0, y0);
+  };
   form.catalogueList = type->catalogue.has_value();
   // The flat-bar catalogue dialog is a little wider than its frames.
   if (type->shape == SectionShape::FlatBar && type->catalogue) form.widthOverFrame = 1.06;
