@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include <QPushButton>
 #include <QWidget>
 
 #include "platform/qt/numeric_field.h"

@@ -16,7 +16,7 @@ MaterialGrade grade(const char* name, float fy) {
 DialogSession::DialogSession() {
   SetDefaults(session.record);
   session.mainForm = &main;
-  session.notifier = &messages;
+  session.notifier = &calculation;
   session.plateGrades.rows = {grade("S235", 235), grade("S275", 275), grade("S355", 355), grade("User defined", 0)};
   session.stiffenerGrades.rows = session.plateGrades.rows;
   session.catalogue.angles.rows = {{100, 65, 7, 9, 0}, {150, 90, 10, 12, 0}, {200, 100, 10, 14, 0}};

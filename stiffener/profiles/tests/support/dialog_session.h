@@ -16,7 +16,8 @@ struct DialogSession {
 
   StiffenerSession session;
   platform::RecordingViewPort main;
-  platform::RecordingNotifier messages;
+  platform::RecordingNotifier messages;     // the dialog's own messages
+  platform::RecordingNotifier calculation;  // what the check itself reports (tiny test sections fail)
 };
 
 }  // namespace stiffener::testing
