@@ -136,9 +136,19 @@ MaterialDialog::MaterialDialog(StiffenerSession& session, platform::Notifier& no
   QWidget::setTabOrder(igm, ok_);
 
   // Only the user's choice runs a list's click step; the fill and its selection are silent.
-  connect(plateCombo_, &QComboBox::activated, this, [this](int position) { plateGradeChosen(position); });
-  connect(stiffenerCombo_, &QComboBox::activated, this, [this](int position) { stiffenerGradeChosen(position); });
-  connect(ok_, &QPushButton::clicked, this, [this] { confirm(); });
+  // A failure inside a step is said, never let into the event loop.
+  const auto guarded = [this](auto step) {
+    try {
+      step();
+    } catch (const std::exception& e) {
+      notifier_.show(e.what());
+    }
+  };
+  connect(plateCombo_, &QComboBox::activated, this,
+          [this, guarded](int position) { guarded([&] { plateGradeChosen(position); }); });
+  connect(stiffenerCombo_, &QComboBox::activated, this,
+          [this, guarded](int position) { guarded([&] { stiffenerGradeChosen(position); }); });
+  connect(ok_, &QPushButton::clicked, this, [this, guarded] { guarded([&] { confirm(); }); });
   plateCombo_->installEventFilter(this);
   stiffenerCombo_->installEventFilter(this);
 
