@@ -1,0 +1,195 @@
+#include "stiffener/app/tavro/project_file.h"
+
+#include <array>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+#include "platform/core/list_file.h"
+#include "stiffener/app/common/project_file_error.h"
+
+namespace stiffener {
+
+namespace {
+
+using TextField = std::string& (*)(StiffenerCase&);
+using Int16Field = std::int16_t& (*)(StiffenerCase&);
+using SingleField = float& (*)(StiffenerCase&);
+using NumberField = double& (*)(StiffenerCase&);
+
+struct SavedField {
+  const char* name;  // as the user knows the value, for messages
+  std::variant<TextField, Int16Field, SingleField, NumberField> field;
+};
+
+// The file's order. Note where it differs from the window: gm before fyp, fys and E; the
+// spacings before lv1, lv2 and l; r before c.
+const std::array<SavedField, kProjectFileValues> kSavedFields{{
+    {"project name", TextField{[](StiffenerCase& c) -> std::string& { return c.project; }}},
+    {"identification", TextField{[](StiffenerCase& c) -> std::string& { return c.ident; }}},
+    {"plate grade", Int16Field{[](StiffenerCase& c) -> std::int16_t& { return c.plateGrade; }}},
+    {"stiffener grade", Int16Field{[](StiffenerCase& c) -> std::int16_t& { return c.stiffenerGrade; }}},
+    {"sniped stiffener", Int16Field{[](StiffenerCase& c) -> std::int16_t& { return c.Sniped; }}},
+    {"typed values, continuous", Int16Field{[](StiffenerCase& c) -> std::int16_t& { return c.ManualContinuous; }}},
+    {"typed values, sniped", Int16Field{[](StiffenerCase& c) -> std::int16_t& { return c.ManualSniped; }}},
+    {"z* optimisation", Int16Field{[](StiffenerCase& c) -> std::int16_t& { return c.ZStarOptimize; }}},
+    {"moment-only check", Int16Field{[](StiffenerCase& c) -> std::int16_t& { return c.OnlyMomentCheck; }}},
+    {"profile type", Int16Field{[](StiffenerCase& c) -> std::int16_t& { return c.ProfileType; }}},
+    {"HP catalogue row", Int16Field{[](StiffenerCase& c) -> std::int16_t& { return c.catalogueRow.HP; }}},
+    {"L catalogue row", Int16Field{[](StiffenerCase& c) -> std::int16_t& { return c.catalogueRow.L; }}},
+    {"T catalogue row", Int16Field{[](StiffenerCase& c) -> std::int16_t& { return c.catalogueRow.T; }}},
+    {"flat-bar catalogue row", Int16Field{[](StiffenerCase& c) -> std::int16_t& { return c.catalogueRow.F; }}},
+    {"gm", SingleField{[](StiffenerCase& c) -> float& { return c.gm; }}},
+    {"fyp", SingleField{[](StiffenerCase& c) -> float& { return c.fyp; }}},
+    {"fys", SingleField{[](StiffenerCase& c) -> float& { return c.fys; }}},
+    {"E", SingleField{[](StiffenerCase& c) -> float& { return c.E; }}},
+    {"s1", NumberField{[](StiffenerCase& c) -> double& { return c.s1; }}},
+    {"s2", NumberField{[](StiffenerCase& c) -> double& { return c.s2; }}},
+    {"lv1", NumberField{[](StiffenerCase& c) -> double& { return c.lv1; }}},
+    {"lv2", NumberField{[](StiffenerCase& c) -> double& { return c.lv2; }}},
+    {"l", NumberField{[](StiffenerCase& c) -> double& { return c.l; }}},
+    {"lk (sniped)", NumberField{[](StiffenerCase& c) -> double& { return c.lks; }}},
+    {"lk (continuous)", NumberField{[](StiffenerCase& c) -> double& { return c.lkc; }}},
+    {"lt", NumberField{[](StiffenerCase& c) -> double& { return c.lt; }}},
+    {"Lg", SingleField{[](StiffenerCase& c) -> float& { return c.Lg; }}},
+    {"t", NumberField{[](StiffenerCase& c) -> double& { return c.t; }}},
+    {"Sigx1", NumberField{[](StiffenerCase& c) -> double& { return c.Sigx1; }}},
+    {"Sigx2", SingleField{[](StiffenerCase& c) -> float& { return c.Sigx2; }}},
+    {"Sigy1", NumberField{[](StiffenerCase& c) -> double& { return c.Sigy1; }}},
+    {"Sigy3", SingleField{[](StiffenerCase& c) -> float& { return c.Sigy3; }}},
+    {"Tau", SingleField{[](StiffenerCase& c) -> float& { return c.Tau; }}},
+    {"psd", NumberField{[](StiffenerCase& c) -> double& { return c.psd; }}},
+    {"A", NumberField{[](StiffenerCase& c) -> double& { return c.A; }}},
+    {"H", NumberField{[](StiffenerCase& c) -> double& { return c.H; }}},
+    {"B", NumberField{[](StiffenerCase& c) -> double& { return c.B; }}},
+    {"tw", NumberField{[](StiffenerCase& c) -> double& { return c.tw; }}},
+    {"tf", NumberField{[](StiffenerCase& c) -> double& { return c.tf; }}},
+    {"r", NumberField{[](StiffenerCase& c) -> double& { return c.r; }}},
+    {"c", NumberField{[](StiffenerCase& c) -> double& { return c.c; }}},
+    {"ms", NumberField{[](StiffenerCase& c) -> double& { return c.ms; }}},
+    {"mf (sniped)", SingleField{[](StiffenerCase& c) -> float& { return c.mfSniped; }}},
+    {"mf (continuous)", SingleField{[](StiffenerCase& c) -> float& { return c.mfContinuous; }}},
+}};
+
+constexpr int kProfileTypeValue = 10;  // its line in the file
+constexpr std::int16_t kLastProfileType = 9;
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+// A number field that holds a typed value keeps the value's single-precision rounding: the file
+// has 15 digits, which the float-rounded double does not survive exactly. When the 15-digit text
+// of the nearest single-precision value reads as the same double, that value is what was stored.
+double keepSingleRounding(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return value;
+  const double single = static_cast<double>(static_cast<float>(value));
+  if (single == value) return value;
+  char buffer[64];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, single, std::chars_format::general, 15);
+  double reread = 0;
+  const auto parsed = std::from_chars(buffer, written.ptr, reread);
+  if (parsed.ec == std::errc() && reread == value) return single;
+  return value;
+}
+
+[[noreturn]] void failAt(int valueNumber, const SavedField& field, const platform::FileError& e) {
+  using common::ProjectFileError;
+  using platform::FileErrorKind;
+  const std::string where = "Value " + std::to_string(valueNumber) + " (" + field.name + ")";
+  switch (e.kind()) {
+    case FileErrorKind::MissingFile:
+      throw ProjectFileError(ProjectFileError::Kind::MissingFile, e.what());
+    case FileErrorKind::CannotRead:
+      throw ProjectFileError(ProjectFileError::Kind::Unreadable, "The file cannot be read.");
+    case FileErrorKind::PrematureEnd:
+      throw ProjectFileError(ProjectFileError::Kind::Unreadable,
+                             "The file ends before value " + std::to_string(valueNumber) + " of " +
+                                 std::to_string(kProjectFileValues) + " (" + field.name +
+                                 "): it is not a complete project file.");
+    case FileErrorKind::BadNumber:
+      throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + " is not a number.");
+    case FileErrorKind::OutOfRange:
+      throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + " is out of range.");
+    case FileErrorKind::NotFinite:
+      break;
+  }
+  throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + ": " + e.what());
+}
+
+void readFields(platform::ListFileReader& reader, StiffenerCase& scratch) {
+  int valueNumber = 0;
+  for (const SavedField& saved : kSavedFields) {
+    ++valueNumber;
+    try {
+      std::visit(Overloaded{
+                     [&](TextField f) { f(scratch) = reader.readText(); },
+                     [&](Int16Field f) { f(scratch) = reader.readInt16(); },
+                     [&](SingleField f) { f(scratch) = reader.readSingle(); },
+                     [&](NumberField f) { f(scratch) = keepSingleRounding(reader.readNumber()); },
+                 },
+                 saved.field);
+    } catch (const platform::FileError& e) {
+      failAt(valueNumber, saved, e);
+    }
+  }
+  if (scratch.ProfileType < 0 || scratch.ProfileType > kLastProfileType) {
+    throw common::ProjectFileError(
+        common::ProjectFileError::Kind::Unreadable,
+        "Value " + std::to_string(kProfileTypeValue) + " (profile type) is " + std::to_string(scratch.ProfileType) +
+            "; the profile types are 0 to " + std::to_string(kLastProfileType) + ".");
+  }
+}
+
+}  // namespace
+
+std::string ProjectFileText(const StiffenerCase& c) {
+  // The table hands out references; writing only reads through them.
+  auto& source = const_cast<StiffenerCase&>(c);
+  platform::ListFileWriter writer;
+  for (const SavedField& saved : kSavedFields) {
+    std::visit(Overloaded{
+                   [&](TextField f) { writer.text(f(source)); },
+                   [&](Int16Field f) { writer.int16(f(source)); },
+                   [&](SingleField f) { writer.single(f(source)); },
+                   [&](NumberField f) { writer.number(f(source)); },
+               },
+               saved.field);
+    writer.endLine();
+  }
+  return writer.contents();
+}
+
+void ReadProjectFile(const std::filesystem::path& path, StiffenerCase& scratch) {
+  std::optional<platform::ListFileReader> reader;
+  try {
+    reader.emplace(platform::ListFileReader::open(path));
+  } catch (const platform::FileError& e) {
+    using common::ProjectFileError;
+    if (e.kind() == platform::FileErrorKind::MissingFile) {
+      throw ProjectFileError(ProjectFileError::Kind::MissingFile, e.what());
+    }
+    throw ProjectFileError(ProjectFileError::Kind::Unreadable, "The file cannot be read.");
+  }
+  readFields(*reader, scratch);
+}
+
+void ReadProjectText(std::string text, StiffenerCase& scratch) {
+  auto reader = platform::ListFileReader::fromText(std::move(text));
+  readFields(reader, scratch);
+}
+
+void CopySavedFields(const StiffenerCase& from, StiffenerCase& to) {
+  auto& source = const_cast<StiffenerCase&>(from);
+  for (const SavedField& saved : kSavedFields) {
+    std::visit([&](auto f) { f(to) = f(source); }, saved.field);
+  }
+}
+
+}  // namespace stiffener
