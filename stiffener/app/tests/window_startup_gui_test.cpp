@@ -1,0 +1,199 @@
+// The main window after start-up: caption, boxes, tab and options, results, layout, menus.
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <cmath>
+
+#include "platform/core/number_format.h"
+#include "platform/core/ports/view_port.h"
+#include "stiffener/app/tests/support/tavro_window_fixture.h"
+
+namespace stiffener::testing {
+namespace {
+
+class StartedWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(h.start()); }
+  TavroWindowHarness h;
+};
+
+TEST_F(StartedWindow, CaptionNamesTheNewFile) {
+  EXPECT_EQ(h.window->windowTitle().toStdString(), "TAVRO: New File");
+  EXPECT_EQ(h.session.CurrentFile, "New File");
+  EXPECT_TRUE(h.notifier.messages.empty()) << h.notifier.texts().front();
+}
+
+TEST_F(StartedWindow, EveryBoxShowsTheDefaultCaseInItsPattern) {
+  struct Shown {
+    const char* box;
+    const char* text;
+  };
+  const Shown shown[] = {
+      {"iproj", "Project"}, {"iident", "Test"},    {"il", "3000"},      {"ilg", "3000"},
+      {"it", "20.0"},       {"is1", "600"},        {"is2", "600"},      {"ilv1", "3000"},
+      {"ilv2", "3000"},     {"ilt", "3000"},       {"isigx1", "-100.0"}, {"isigx2", "-100.0"},
+      {"isigy1", "-30.0"},  {"isigy3", "-30.0"},   {"itau1", "40.0"},   {"ip1", "0.000"},
+      {"imcf", "24.0"},     {"imcs", "12.0"},      {"ilks", "3000"},    {"imsf", "8.0"},
+  };
+  for (const Shown& s : shown) EXPECT_EQ(h.box(s.box)->text().toStdString(), s.text) << s.box;
+  // The continuous page shows the recommended buckling length that the check wrote.
+  EXPECT_EQ(h.box("ilkc")->text().toStdString(), platform::formatPattern(h.session.record.lkc, "#00"));
+}
+
+TEST_F(StartedWindow, ContinuousTabWithRecommendedValuesAndTheMomentOnlyOption) {
+  EXPECT_EQ(h.control<QTabWidget>("sstabcont")->currentIndex(), 0);
+  EXPECT_TRUE(h.control<QRadioButton>("optcontyes")->isChecked());
+  EXPECT_TRUE(h.control<QRadioButton>("opplastyes")->isChecked());
+  EXPECT_FALSE(h.control<QRadioButton>("opplastno")->isChecked());
+  // The sniped page's options stay unselected until the page is first opened.
+  EXPECT_FALSE(h.control<QRadioButton>("optsnipedyes")->isChecked());
+  EXPECT_FALSE(h.control<QRadioButton>("optsnipedno")->isChecked());
+  for (const char* name : {"ilkc", "imcf", "imcs"}) EXPECT_FALSE(h.box(name)->isEnabled()) << name;
+  for (const char* name : {"il", "it", "isigx1"}) EXPECT_TRUE(h.box(name)->isEnabled()) << name;
+  EXPECT_EQ(h.focusName(), "iproj");
+}
+
+TEST_F(StartedWindow, ShowsTheFirstResultsOfTheDefaultCase) {
+  const auto& c = h.session.record;
+  EXPECT_GE(h.window->calculationCount(), 1);
+  const bool buckling = h.control<QGroupBox>("fr4")->isVisible();
+  EXPECT_NE(buckling, h.control<QGroupBox>("fr5")->isVisible());
+  EXPECT_TRUE(h.control<QGroupBox>("frz")->isVisibleTo(h.control<QGroupBox>("fr4")));
+  if (buckling) {
+    EXPECT_EQ(h.control<QLabel>("ouf1s")->text().toStdString(), platform::formatPattern(c.UF1s, "#0.00"));
+    EXPECT_EQ(h.control<QLabel>("onsd")->text().toStdString(), platform::formatPattern(c.NSd, "#0.0"));
+  } else {
+    EXPECT_EQ(h.control<QLabel>("ouf1")->text().toStdString(), platform::formatPattern(c.UF1, "#0.00"));
+  }
+  EXPECT_FALSE(h.control<QLabel>("olk")->text().isEmpty());
+  EXPECT_FALSE(h.control<QLabel>("stiffprof")->text().isEmpty());
+  EXPECT_FALSE(h.control<QLabel>("Error_04")->isVisible());
+  // The grade tables gave the yield strengths of grade 2 for 20 mm plate and the 12 mm flange.
+  EXPECT_EQ(c.fyp, 345.0f);
+  EXPECT_EQ(c.fys, 355.0f);
+}
+
+TEST_F(StartedWindow, HidesTheDefinitionPictureAndTheProbeBox) {
+  EXPECT_FALSE(h.control<QLabel>("picsnco")->isVisible());
+  EXPECT_FALSE(h.box("Test")->isVisible());
+}
+
+// Frames by fractions of the outer size, products in single precision rounded half to even.
+void expectFramesByFractions(const tavro::TavroWindow& w) {
+  const int W = w.frameGeometry().width(), H = w.frameGeometry().height();
+  auto r = [](float v) { return static_cast<int>(std::nearbyint(v)); };
+  struct Expected {
+    const char* frame;
+    QRect geometry;
+  };
+  const Expected expected[] = {
+      {"fr1", QRect(r(W * 0.01f), 0, r(W * 0.4f), r(H * 0.65f))},
+      {"fr2", QRect(r(W * 0.42f), 0, r(W * 0.56f), r(H * 0.65f))},
+      {"fr4", QRect(r(W * 0.01f), r(H * 0.65f), r(W * 0.97f), r(H * 0.26f))},
+      {"fr5", QRect(r(W * 0.01f), r(H * 0.65f), r(W * 0.97f), r(H * 0.26f))},
+  };
+  for (const Expected& e : expected) {
+    EXPECT_EQ(w.findChild<QGroupBox*>(e.frame)->geometry(), e.geometry) << e.frame << " in " << W << "x" << H;
+  }
+  EXPECT_EQ(w.layoutValues().InputFrameWidth, r(W * 0.4f));
+  EXPECT_EQ(w.layoutValues().OutputFrameTop, r(H * 0.65f));
+}
+
+TEST_F(StartedWindow, StartsAt1024By730AndLaysOutItsFramesByFractions) {
+  EXPECT_EQ(h.window->frameGeometry().size(), QSize(1024, 730));
+  expectFramesByFractions(*h.window);
+  // 0.4 x 1024 = 409.6 and 0.65 x 730 = 474.5: the half goes to the even neighbour.
+  EXPECT_EQ(h.window->layoutValues().InputFrameWidth, 410);
+  EXPECT_EQ(h.window->layoutValues().UpperFrameHeight, 474);
+}
+
+TEST_F(StartedWindow, TheLayoutFollowsAResizeOnlyAtTheNextActivation) {
+  const QRect before = h.control<QGroupBox>("fr2")->geometry();
+  h.window->resize(1300, 900);
+  QApplication::processEvents();
+  EXPECT_EQ(h.control<QGroupBox>("fr2")->geometry(), before);
+  h.window->activate();
+  expectFramesByFractions(*h.window);
+}
+
+TEST_F(StartedWindow, DefinitionButtonsShowThePictureCentredAndAClickHidesIt) {
+  auto* picture = h.control<QLabel>("picsnco");
+  for (const char* button : {"Command1", "Command2"}) {
+    if (std::string(button) == "Command1") h.control<QTabWidget>("sstabcont")->setCurrentIndex(1);
+    else h.control<QTabWidget>("sstabcont")->setCurrentIndex(0);
+    QTest::mouseClick(h.control<QWidget>(button), Qt::LeftButton);
+    ASSERT_TRUE(picture->isVisible()) << button;
+    const QSize outer = h.window->frameGeometry().size();
+    EXPECT_EQ(picture->pos(), QPoint(outer.width() / 2 - picture->width() / 2, outer.height() / 2 - picture->height() / 2));
+    QTest::mouseClick(picture, Qt::LeftButton);
+    EXPECT_FALSE(picture->isVisible()) << button;
+  }
+  QTest::mouseClick(h.control<QWidget>("Command2"), Qt::LeftButton);
+  h.window->activate();
+  EXPECT_FALSE(picture->isVisible());
+}
+
+TEST_F(StartedWindow, EveryMenuItemCarriesItsNameAndCaption) {
+  struct Item {
+    const char* name;
+    const char* caption;
+    bool visible;
+  };
+  const Item items[] = {
+      {"mnufile", "&File", true},          {"mnuopen", "&Open", true},
+      {"mnusave", "&Save", true},          {"mnusaveas", "Save &As", true},
+      {"mnurecentfile0", "", false},       {"mnurecentfile1", "RecentFile1", false},
+      {"mnurecentfile4", "RecentFile4", false}, {"mnuexit", "&Exit", true},
+      {"mnumat", "&Material", true},       {"mnustiff", "&Stiffener profile", true},
+      {"mnustiffl", "&L-table", true},     {"mnustifflb", "L-built-up", true},
+      {"mnustifft", "&T-table", true},     {"mnustifftb", "T-built-up", true},
+      {"mnustifff", "&Flatbar-table", true}, {"mnustifffb", "Flatbar-built-up", true},
+      {"mnustiffhp", "&HP-table", true},   {"mnustiffrhs", "&RHS", true},
+      {"mnustiffusp", "&U-profile", true}, {"mnustiffib", "I-built-up", true},
+      {"mnudb", "&Database", true},        {"mnudatabase", "&Open Database", true},
+      {"mnuolddatabase", "&Back to opened Database", false},
+      {"mnuprint", "&Print", true},        {"mnukaldur", "&KALDUR - NORSOK", true},
+      {"mnuhelp", "&Help", true},          {"mnuhelpcont", "&Contents", true},
+      {"mnuhelpsearch", "&Search for Help On . . . ", true},
+      {"mnuabout", "&About TAVRO", true},
+  };
+  for (const Item& item : items) {
+    QAction* action = h.window->menuAction(item.name);
+    ASSERT_NE(action, nullptr) << item.name;
+    EXPECT_EQ(action->text().toStdString(), item.caption) << item.name;
+    EXPECT_EQ(action->isVisible(), item.visible) << item.name;
+  }
+  EXPECT_TRUE(h.window->menuAction("mnurecentfile0")->isSeparator());
+  EXPECT_THROW(h.window->menuAction("mnunothing"), platform::UnknownControlError);
+  // The menu items are reached by name through the window's view as well.
+  h.window->view().setVisible("mnuolddatabase", true);
+  EXPECT_TRUE(h.window->menuAction("mnuolddatabase")->isVisible());
+}
+
+TEST_F(StartedWindow, ExitClosesTheWindowWithoutAsking) {
+  h.typeInto("it", "55");
+  h.window->menuAction("mnuexit")->trigger();
+  EXPECT_FALSE(h.window->isVisible());
+}
+
+TEST(WindowStartUp, AMissingGradeTableStopsTheStartWithAMessage) {
+  TavroWindowHarness h(WindowOptions{"1.1", false});
+  EXPECT_FALSE(h.window->startUp());
+  ASSERT_FALSE(h.notifier.messages.empty());
+  EXPECT_NE(h.notifier.messages.front().text.find("matpl.dat"), std::string::npos) << h.notifier.messages.front().text;
+}
+
+TEST(WindowStartUp, ACommaSystemShowsTheBoxesWithTheComma) {
+  TavroWindowHarness h(WindowOptions{"1,1"});
+  ASSERT_TRUE(h.start());
+  EXPECT_NE(h.session.DecimalSeparatorFlag, 0);
+  EXPECT_EQ(h.box("it")->text().toStdString(), "20,0");
+  EXPECT_EQ(h.box("ip1")->text().toStdString(), "0,000");
+}
+
+}  // namespace
+}  // namespace stiffener::testing
