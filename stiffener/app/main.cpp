@@ -11,6 +11,7 @@
 #include "platform/qt/qt_print_provider.h"
 #include "platform/qt/qt_program_starter.h"
 #include "platform/qt/qt_settings_store.h"
+#include "stiffener/app/tavro/dialog_commands.h"
 #include "stiffener/app/tavro/file_commands.h"
 #include "stiffener/app/tavro/tavro_window.h"
 #include "stiffener/engine/stiffener_session.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
       stiffener::PrintReportPage(page, session, clock);
     });
   });
+  new tavro::DialogCommands(window);  // owned by the window
   // A data table that cannot be read has been reported: the program cannot go on without it.
   if (!window.startUp()) return 1;
   window.showAndActivate();
