@@ -3,10 +3,12 @@
 #include <QDir>
 
 #include "platform/qt/painter_draw_target.h"
+#include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_help_viewer.h"
 #include "platform/qt/qt_modal_runner.h"
 #include "platform/qt/qt_notifier.h"
+#include "platform/qt/qt_print_provider.h"
 #include "platform/qt/qt_program_starter.h"
 #include "platform/qt/qt_settings_store.h"
 #include "stiffener/app/tavro/database_commands.h"
@@ -14,6 +16,8 @@
 #include "stiffener/app/tavro/file_commands.h"
 #include "stiffener/app/tavro/tavro_window.h"
 #include "stiffener/engine/stiffener_session.h"
+#include "stiffener/report/print_report.h"
+#include "stiffener/report/stiffener_report_page.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -25,6 +29,8 @@ int main(int argc, char** argv) {
   platform::QtProgramStarter programStarter;
   platform::QtHelpViewer help;
   platform::QtModalRunner modalRunner;
+  platform::QtPrintProvider printer;
+  platform::QtClock clock;
 
   platform::ProgramPorts ports;
   ports.notifier = &notifier;
@@ -33,12 +39,20 @@ int main(int argc, char** argv) {
   ports.programStarter = &programStarter;
   ports.help = &help;
   ports.modalRunner = &modalRunner;
+  ports.printer = &printer;
+  ports.clock = &clock;
 
   stiffener::StiffenerSession session;
   tavro::TavroWindow window(ports, session, QDir::cleanPath(QCoreApplication::applicationDirPath()));
   notifier.setParent(&window);
   fileDialogs.setParent(&window);
-  tavro::InstallTavroCommands(window);
+  printer.setParent(&window);
+  // File > Print: the commands commit the box being edited and recalculate first.
+  tavro::InstallTavroCommands(window).setPrintCommand([&] {
+    report::PrintReport(printer, notifier, [&](platform::DrawTarget& page) {
+      stiffener::PrintReportPage(page, session, clock);
+    });
+  });
   new tavro::DialogCommands(window);    // owned by the window
   new tavro::DatabaseCommands(window);  // owned by the window
   // A data table that cannot be read has been reported: the program cannot go on without it.

@@ -1,0 +1,85 @@
+// The stiffener report through Qt's real printer path, to a PDF file (Qt's print-to-PDF choice).
+#include <QDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/fakes/fixed_clock.h"
+#include "platform/core/fakes/recording_notifier.h"
+#include "platform/qt/qt_print_provider.h"
+#include "stiffener/report/print_report.h"
+#include "stiffener/report/stiffener_report_page.h"
+#include "stiffener/report/tests/support/report_test_page.h"
+
+namespace stiffener {
+namespace {
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000)) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The Qt provider with the dialog answered as the user would: PDF output to a file, n copies.
+class PdfChoiceProvider : public platform::QtPrintProvider {
+ public:
+  PdfChoiceProvider(const QString& file, int copies) : copies_(copies) {
+    printer().setOutputFormat(QPrinter::PdfFormat);
+    printer().setOutputFileName(file);
+  }
+  std::optional<platform::PrintChoice> showPrinterDialog() override {
+    return platform::PrintChoice{copies_};
+  }
+
+ private:
+  int copies_;
+};
+
+class StiffenerReportPdf : public ::testing::Test {
+ protected:
+  report::PrintResult print(platform::PrintProvider& printer) {
+    return report::PrintReport(printer, notifier, [this](platform::DrawTarget& page) {
+      PrintReportPage(page, session, clock);
+    });
+  }
+  QTemporaryDir dir{qEnvironmentVariable("REPORT_PDF_DIR", QDir::tempPath()) + "/report-XXXXXX"};
+  StiffenerSession session = report_test::DistinctSession();
+  platform::FixedClock clock;
+  platform::RecordingNotifier notifier;
+};
+
+TEST_F(StiffenerReportPdf, PrintsOnePageWithTheProjectAndItsResults) {
+  ASSERT_TRUE(dir.isValid());
+  const QString pdf = dir.filePath("report.pdf");
+  PdfChoiceProvider printer(pdf, 1);
+  auto result = print(printer);
+  ASSERT_EQ(result.outcome, report::PrintOutcome::Printed)
+      << (notifier.messages.empty() ? "" : notifier.messages[0].text);
+  EXPECT_EQ(result.jobsSent, 1);
+
+  EXPECT_TRUE(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\b")));
+  const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
+  EXPECT_TRUE(text.contains("Brage Field")) << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression("T\\s*A\\s*V\\s*R\\s*O")));
+  EXPECT_TRUE(text.contains("Buckling Control:"));
+  EXPECT_TRUE(text.contains("/home/eng/Projects/Brage/Deck3.tavro")) << "printed as it is";
+  EXPECT_TRUE(text.contains("UF2s = 1.23"));
+  EXPECT_TRUE(RunTool("pdffonts", {pdf}).contains("LiberationSans"));
+}
+
+TEST_F(StiffenerReportPdf, AJobThatCannotStartIsReported) {
+  ASSERT_TRUE(dir.isValid());
+  PdfChoiceProvider printer(dir.filePath("no such folder/report.pdf"), 2);
+  auto result = print(printer);
+  EXPECT_EQ(result.outcome, report::PrintOutcome::Failed);
+  EXPECT_EQ(result.jobsSent, 0);
+  ASSERT_EQ(notifier.messages.size(), 1u);
+  EXPECT_NE(notifier.messages[0].text.find("could not be printed"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace stiffener
