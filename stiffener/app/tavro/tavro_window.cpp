@@ -132,18 +132,18 @@ void TavroWindow::activate() {
 // The general-input panel inside fr1, in the panel's units x 0 to 40, y 0 to 16 (y up).
 void TavroWindow::placeGeneralPanel() {
   const LayoutValues& v = layout_;
+  pic1_->target().setScale(0, 16, 40, 0);
   pic1_->setGeometry(wholeUnits(v.InputFrameWidth * 0.025f), wholeUnits(v.UpperFrameHeight * 0.05f),
                      wholeUnits(v.InputFrameWidth * 0.96f), wholeUnits(v.UpperFrameHeight * 0.935f));
-  pic1_->target().setScale(0, 16, 40, 0);
 }
 
 // The geometry and stress panel inside fr2, in the panel's units x 0 to 100, y 0 to 75 (y up):
 // fr21 on the left 52 units, fr22 from 53 to 100, both the panel's full height.
 void TavroWindow::placeGeometryPanel() {
   const LayoutValues& v = layout_;
+  pic2_->target().setScale(0, 75, 100, 0);
   pic2_->setGeometry(wholeUnits(v.GeometryFrameWidth * 0.025f), wholeUnits(v.OutputFrameTop * 0.05f),
                      wholeUnits(v.GeometryFrameWidth * 0.96f), wholeUnits(v.OutputFrameTop * 0.935f));
-  pic2_->target().setScale(0, 75, 100, 0);
 }
 
 bool TavroWindow::eventFilter(QObject* watched, QEvent* event) {
