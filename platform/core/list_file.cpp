@@ -52,9 +52,11 @@ void consumeDelimiter(const std::string& text, std::size_t& pos) {
   else consumeDelimiterAfterBlank(text, pos);
 }
 
-std::size_t lineAt(const std::string& text, std::size_t pos) {
-  std::size_t line = 1;
-  for (std::size_t i = 0; i < pos && i < text.size(); ++i) {
+// The line of pos, counted on from a position whose line is known, so reading a whole file
+// stays linear in its size.
+std::size_t lineAt(const std::string& text, std::size_t pos, std::size_t from, std::size_t lineOfFrom) {
+  std::size_t line = lineOfFrom;
+  for (std::size_t i = from; i < pos && i < text.size(); ++i) {
     if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
   }
   return line;
@@ -112,7 +114,10 @@ ListFileReader ListFileReader::fromText(std::string text) {
 bool ListFileReader::atEnd() const { return onlyBlanksAndLineEnds(text_, pos_); }
 
 std::string ListFileReader::where() const {
-  return "value " + std::to_string(valuesRead_ + 1) + " (line " + std::to_string(lineAt(text_, pos_)) + ")";
+  if (pos_ < linePos_) linePos_ = 0, lineOfPos_ = 1;
+  lineOfPos_ = lineAt(text_, pos_, linePos_, lineOfPos_);
+  linePos_ = pos_;
+  return "value " + std::to_string(valuesRead_ + 1) + " (line " + std::to_string(lineOfPos_) + ")";
 }
 
 std::string ListFileReader::nextField(bool& quoted, bool blankEndsField) {
@@ -235,7 +240,7 @@ bool FreeFormatNumberReader::atEnd() const { return onlyBlanksAndLineEnds(text_,
 double FreeFormatNumberReader::next() {
   while (pos_ < text_.size() && (isBlank(text_[pos_]) || isLineEnd(text_[pos_]))) ++pos_;
   ++valuesRead_;
-  const std::string location = "value " + std::to_string(valuesRead_) + " (line " + std::to_string(lineAt(text_, pos_)) + ")";
+  const std::string location = "value " + std::to_string(valuesRead_) + " (line " + std::to_string(lineAt(text_, pos_, 0, 1)) + ")";
   if (pos_ >= text_.size()) throw FileError(FileErrorKind::PrematureEnd, "the file ends before " + location);
   const std::size_t start = pos_;
   while (pos_ < text_.size() && text_[pos_] != ',' && !isBlank(text_[pos_]) && !isLineEnd(text_[pos_])) ++pos_;

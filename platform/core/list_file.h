@@ -61,6 +61,8 @@ class ListFileReader {
   std::size_t pos_ = 0;
   std::size_t valuesRead_ = 0;
   std::string lastLocation_;
+  mutable std::size_t linePos_ = 0;    // a position whose line is known
+  mutable std::size_t lineOfPos_ = 1;  // that line
 };
 
 // Builds a list file's text: fields of a line separated by commas, lines ended by CR LF. Numbers

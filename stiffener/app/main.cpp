@@ -9,6 +9,7 @@
 #include "platform/qt/qt_notifier.h"
 #include "platform/qt/qt_program_starter.h"
 #include "platform/qt/qt_settings_store.h"
+#include "stiffener/app/tavro/file_commands.h"
 #include "stiffener/app/tavro/tavro_window.h"
 #include "stiffener/engine/stiffener_session.h"
 
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
   stiffener::StiffenerSession session;
   tavro::TavroWindow window(ports, session, QDir::cleanPath(QCoreApplication::applicationDirPath()));
   notifier.setParent(&window);
+  fileDialogs.setParent(&window);
+  tavro::InstallTavroCommands(window);
   // A data table that cannot be read has been reported: the program cannot go on without it.
   if (!window.startUp()) return 1;
   window.showAndActivate();

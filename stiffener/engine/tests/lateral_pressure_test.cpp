@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "stiffener/engine/check_steps.h"
+#include "stiffener/engine/tests/support/check_fixture.h"
+
+namespace stiffener {
+namespace {
+
+class LateralPressure : public test_support::CheckFixture {
+ protected:
+  LateralPressure() { record().psd = 0.05; }
+  void RunSteps() {
+    ComputeDesignStresses(session);
+    ComputeEffectiveWidth(session);
+    CheckLateralPressure(session);
+  }
+};
+
+TEST_F(LateralPressure, EqualFieldsTieAndTheSecondGoverns) {
+  // sigma_j 112.7, lambda_e 0.79, fep 302: utilisation 0.37; Psi_x 0.95, Psi_y 0.92, prd 1.35.
+  RunSteps();
+  EXPECT_NEAR(record().work.etaPl1, 0.37, 0.005);
+  EXPECT_EQ(record().work.etaPl1, record().work.etaPl2);
+  EXPECT_NEAR(record().prd, 1.35, 0.005);
+  EXPECT_NEAR(record().UFl, 0.037, 0.0005);
+  EXPECT_DOUBLE_EQ(record().UFl, std::fabs(0.05 / record().prd));
+  EXPECT_EQ(record().Pl, 2);
+  EXPECT_EQ(session.LateralPressureError, 0);
+}
+
+TEST_F(LateralPressure, NoPressureGivesZeroUsage) {
+  record().psd = 0;
+  RunSteps();
+  EXPECT_EQ(record().UFl, 0);
+  EXPECT_EQ(record().Pl, 2);
+}
+
+TEST_F(LateralPressure, EachFieldUsesItsOwnDesignStress) {
+  record().Sigx1 = 0;
+  record().Sigy1 = 0;
+  record().Sigy3 = 0;
+  record().Tau = 0;
+  RunSteps();
+  EXPECT_EQ(record().Sigxs, -50);
+  EXPECT_NEAR(record().work.etaPl1, 0.15, 0.005);
+  EXPECT_NEAR(record().work.etaPl2, 0.31, 0.005);
+  EXPECT_EQ(record().Pl, 2);
+  EXPECT_NEAR(record().prd, 1.39, 0.005);
+  EXPECT_NEAR(record().UFl, 0.036, 0.0005);
+}
+
+TEST_F(LateralPressure, WithoutInPlaneStressTheFieldCarriesItsFullResistance) {
+  auto& c = record();
+  c.Sigx1 = 0;
+  c.Sigx2 = 0;
+  c.Sigy1 = 0;
+  c.Sigy3 = 0;
+  c.Tau = 0;
+  RunSteps();
+  EXPECT_EQ(c.work.etaPl1, 0);
+  EXPECT_EQ(c.work.etaPl2, 0);
+  // Psi_x = Psi_y = 1: prd = 4 fyp / gm (t/s)^2 (1 + (s/lv)^2).
+  const double expected = (4 * 355.0 / 1.15f) * std::pow(20.0 / 600, 2) * (1 + std::pow(600.0 / 3000, 2));
+  EXPECT_EQ(c.prd, static_cast<float>(expected));
+}
+
+TEST_F(LateralPressure, ShearAtTheYieldLimitReportsBothEquationsForBothFields) {
+  record().Tau = 205;  // above fyp / sqrt(3) = 204.96
+  RunSteps();
+  const auto all = messages();
+  const std::vector<std::string> pressure(all.end() - 4, all.end());
+  EXPECT_EQ(pressure, (std::vector<std::string>{
+                          " Neg root for plate: 1 , ref eq 6.80 ", " Neg root for plate: 1 , ref eq 6.81 ",
+                          " Neg root for plate: 2 , ref eq 6.80 ", " Neg root for plate: 2 , ref eq 6.81 "}));
+  EXPECT_EQ(session.LateralPressureError, 1);
+}
+
+TEST_F(LateralPressure, FieldTwoTakesItsExponentFromTheSpanAndItsResistanceFromLv2) {
+  record().lv2 = 1500;
+  RunSteps();
+  const auto shorter = record();
+  record().lv2 = 3000;
+  RunSteps();
+  const auto equal = record();
+  // The buckling utilisation of field 2 does not follow lv2 ...
+  EXPECT_EQ(shorter.work.etaPl2, equal.work.etaPl2);
+  // ... but its resistance to pressure does, so field 1 now governs.
+  EXPECT_EQ(shorter.Pl, 1);
+}
+
+}  // namespace
+}  // namespace stiffener
