@@ -9,6 +9,8 @@
 #include "platform/qt/qt_notifier.h"
 #include "platform/qt/qt_program_starter.h"
 #include "platform/qt/qt_settings_store.h"
+#include "stiffener/app/tavro/database_commands.h"
+#include "stiffener/app/tavro/dialog_commands.h"
 #include "stiffener/app/tavro/file_commands.h"
 #include "stiffener/app/tavro/tavro_window.h"
 #include "stiffener/engine/stiffener_session.h"
@@ -37,6 +39,8 @@ int main(int argc, char** argv) {
   notifier.setParent(&window);
   fileDialogs.setParent(&window);
   tavro::InstallTavroCommands(window);
+  new tavro::DialogCommands(window);    // owned by the window
+  new tavro::DatabaseCommands(window);  // owned by the window
   // A data table that cannot be read has been reported: the program cannot go on without it.
   if (!window.startUp()) return 1;
   window.showAndActivate();

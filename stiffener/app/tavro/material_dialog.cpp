@@ -19,7 +19,6 @@
 #include "platform/core/number_parse.h"
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/qt_view_port.h"
-#include "stiffener/engine/calculate.h"
 #include "stiffener/engine/grade_tables.h"
 
 namespace stiffener {
@@ -95,11 +94,12 @@ class MaterialDialog::InformationForEnterLimit : public platform::Notifier {
   platform::Notifier& target_;
 };
 
-MaterialDialog::MaterialDialog(StiffenerSession& session, platform::Notifier& notifier, QWidget* parent)
-    : QDialog(parent),
-      session_(session),
-      notifier_(notifier),
-      gmNotifier_(std::make_unique<InformationForEnterLimit>(notifier)) {
+MaterialDialog::MaterialDialog(const DialogHost& host)
+    : QDialog(host.mainWindow),
+      host_(host),
+      session_(host.session),
+      notifier_(host.notifier),
+      gmNotifier_(std::make_unique<InformationForEnterLimit>(host.notifier)) {
   setObjectName(QStringLiteral("mat"));
   setWindowTitle(QStringLiteral("Material"));
 
@@ -166,7 +166,7 @@ void MaterialDialog::configureBoxes() {
   StiffenerCase& c = session_.record;
   const auto flag = [this] { return session_.DecimalSeparatorFlag; };
   const platform::NumericFieldContext context{&notifier_, flag};
-  const auto recalculate = [this](bool) { Calculate(session_); };
+  const auto recalculate = [this](bool) { this->recalculate(); };
 
   platform::NumericFieldSettings fyp;
   fyp.field = platform::bindFloat(c.fyp, "#00");
@@ -232,7 +232,7 @@ void MaterialDialog::plateGradeChosen(int position) {
     view().setEnabled("ifyp", false);
     view().setText("ifyp", platform::generalText(c.fyp, separator()));
   }
-  Calculate(session_);
+  recalculate();
 }
 
 void MaterialDialog::stiffenerGradeChosen(int position) {
@@ -247,7 +247,7 @@ void MaterialDialog::stiffenerGradeChosen(int position) {
     view().setEnabled("ifys", false);
     view().setText("ifys", platform::generalText(c.fys, separator()));
   }
-  Calculate(session_);
+  recalculate();
 }
 
 void MaterialDialog::confirm() {
@@ -286,7 +286,7 @@ void MaterialDialog::confirm() {
   }
   ApplyPlateGrade(session_, c.plateGrade);
   accept();
-  Calculate(session_);
+  recalculate();
 }
 
 bool MaterialDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -302,13 +302,13 @@ bool MaterialDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-int RunMaterialDialog(StiffenerSession& session, platform::Notifier& notifier, platform::ModalRunner& runner,
-                      QWidget* mainWindow) {
-  MaterialDialog dialog(session, notifier, mainWindow);
+int RunMaterialDialog(const DialogHost& host) {
+  MaterialDialog dialog(host);
+  QWidget* mainWindow = host.mainWindow;
   try {
     dialog.load();
   } catch (const std::exception& e) {
-    notifier.show(e.what());
+    host.notifier.show(e.what());
   }
   // Centred on the screen.
   dialog.adjustSize();
@@ -318,7 +318,7 @@ int RunMaterialDialog(StiffenerSession& session, platform::Notifier& notifier, p
     dialog.move(area.left() + (area.width() - own.width()) / 2, area.top() + (area.height() - own.height()) / 2);
   }
   dialog.activate();
-  return runner.run(dialog);
+  return host.runModal ? host.runModal(dialog) : QDialog::Rejected;
 }
 
 }  // namespace stiffener

@@ -9,10 +9,10 @@
 
 #include <QDialog>
 
-#include "platform/core/ports/modal_runner.h"
 #include "platform/core/ports/notifier.h"
 #include "platform/core/ports/view_port.h"
 #include "stiffener/engine/stiffener_session.h"
+#include "stiffener/profiles/dialog/dialog_host.h"
 
 class QComboBox;
 class QPushButton;
@@ -27,7 +27,7 @@ class MaterialDialog : public QDialog {
   Q_OBJECT
 
  public:
-  MaterialDialog(StiffenerSession& session, platform::Notifier& notifier, QWidget* parent = nullptr);
+  explicit MaterialDialog(const DialogHost& host);
   ~MaterialDialog() override;
 
   platform::ViewPort& view() { return *view_; }
@@ -57,6 +57,9 @@ class MaterialDialog : public QDialog {
   void configureBoxes();
   char separator() const { return session_.decimalSeparator(); }
 
+  void recalculate() { host_.recalculate(); }
+
+  DialogHost host_;
   StiffenerSession& session_;
   platform::Notifier& notifier_;
   std::unique_ptr<InformationForEnterLimit> gmNotifier_;
@@ -66,8 +69,7 @@ class MaterialDialog : public QDialog {
   std::unique_ptr<platform::ViewPort> view_;
 };
 
-// Opens the material dialog over the main window and runs it modally.
-int RunMaterialDialog(StiffenerSession& session, platform::Notifier& notifier, platform::ModalRunner& runner,
-                      QWidget* mainWindow);
+// Opens the material dialog, centred on the screen, and runs it modally.
+int RunMaterialDialog(const DialogHost& host);
 
 }  // namespace stiffener

@@ -46,7 +46,8 @@ class MaterialDialogTest : public ::testing::Test {
 
   int open(std::function<int(MaterialDialog&)> script) {
     runner.script = [&script](QDialog& d) { return script(static_cast<MaterialDialog&>(d)); };
-    return RunMaterialDialog(session, messages, runner, nullptr);
+    return RunMaterialDialog(DialogHost{session, messages, [this](QDialog& d) { return runner.run(d); },
+                                        [this] { Calculate(session); }, nullptr});
   }
 
   static void showActive(QDialog& dialog) {

@@ -59,7 +59,11 @@ TEST_P(ShippedCatalogues, LoadCompletelyWithRisingSizesAndUsableSections) {
   ASSERT_GE(table.rows.size(), 10u);
   ASSERT_LE(static_cast<int>(table.rows.size()), catalogueSpec(kind).maxRows);
 
-  std::map<float, double> bulbAreaByHeight;
+  struct Bulb {
+    float c, r;
+    double area;
+  };
+  std::map<float, Bulb> bulbByHeight;
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     const CatalogueRow& row = table.rows[i];
     if (i > 0) {
@@ -71,10 +75,14 @@ TEST_P(ShippedCatalogues, LoadCompletelyWithRisingSizesAndUsableSections) {
         const float tw = row[1], c = row[2], r = row[3], A = row[4];
         EXPECT_GT(c + tw - 0.5 * r, tw) << "row " << i;
         EXPECT_GT(A, H * tw) << "row " << i;
-        // One bulb per height: only the web's share of the area grows with its thickness.
-        const auto [it, first] = bulbAreaByHeight.emplace(H, A - H * tw);
+        // One bulb per height: its c and r are the same for every thickness, and only the web's
+        // share of the area grows with the thickness. The tables print A to 0.1 cm2, so the
+        // bulb's share of two rows may differ by that rounding step.
+        const auto [it, first] = bulbByHeight.emplace(H, Bulb{c, r, A - H * tw});
         if (!first) {
-          EXPECT_NEAR(it->second, A - H * tw, 1.0) << "row " << i;
+          EXPECT_EQ(it->second.c, c) << "row " << i;
+          EXPECT_EQ(it->second.r, r) << "row " << i;
+          EXPECT_NEAR(it->second.area, A - H * tw, 10.0) << "row " << i;
         }
         break;
       }

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include "platform/qt/numeric_field.h"
-#include "stiffener/engine/calculate.h"
 #include "stiffener/profiles/dialog/dimension_ok_check.h"
 #include "stiffener/profiles/dialog/profile_dialog.h"
 #include "stiffener/profiles/dialog/stiffener_profile_forms.h"
@@ -20,9 +19,10 @@ namespace {
 // Ties each dimension box to its case field, its limit and the box Enter moves to; leaving a
 // box applies the typed dimensions at once.
 void configureBoxes(profiles::ProfileDialog& dialog, const std::vector<profiles::DimensionBox>& boxes,
-                    StiffenerSession& session, platform::Notifier& notifier, int profileType) {
+                    const DialogHost& host, int profileType) {
+  StiffenerSession& session = host.session;
   const profiles::DimensionField field = StiffenerDimensionField(session.record);
-  const platform::NumericFieldContext context{&notifier, [&session] { return session.DecimalSeparatorFlag; }};
+  const platform::NumericFieldContext context{&host.notifier, [&session] { return session.DecimalSeparatorFlag; }};
   QWidget* previous = nullptr;
   for (const profiles::DimensionBox& box : boxes) {
     auto* numberBox = qobject_cast<platform::NumericField*>(dialog.box(box.name));
@@ -35,8 +35,8 @@ void configureBoxes(profiles::ProfileDialog& dialog, const std::vector<profiles:
       return std::nullopt;
     };
     settings.next = [&dialog, next = box.next]() -> QWidget* { return dialog.box(next); };
-    settings.leavingSteps = [&session, &dialog, profileType](bool) {
-      ApplyTypedDimensions(session, dialog.view(), profileType);
+    settings.leavingSteps = [&host, &dialog, profileType](bool) {
+      ApplyTypedDimensions(host.session, dialog.view(), profileType, host.recalculate);
     };
     numberBox->configure(context, std::move(settings));
     // Tab order: the boxes in table order, then the OK button.
@@ -50,19 +50,20 @@ void reportFailure(platform::Notifier& notifier, const std::exception& e) { noti
 
 }  // namespace
 
-int RunStiffenerProfileDialog(StiffenerSession& session, platform::Notifier& notifier,
-                              platform::ModalRunner& runner, QWidget* mainWindow) {
+int RunStiffenerProfileDialog(const DialogHost& host) {
+  StiffenerSession& session = host.session;
+  platform::Notifier& notifier = host.notifier;
   const int profileType = session.record.ProfileType;
   const auto form = StiffenerProfileForm(profileType);
   if (!form) return QDialog::Rejected;
 
-  profiles::ProfileDialog dialog(*form, mainWindow);
+  profiles::ProfileDialog dialog(*form, host.mainWindow);
   const std::vector<profiles::DimensionBox> boxes = StiffenerDimensionBoxes(profileType);
-  configureBoxes(dialog, boxes, session, notifier, profileType);
+  configureBoxes(dialog, boxes, host, profileType);
 
   dialog.onListPicked = [&](int index) {
     try {
-      PickCatalogueRow(session, dialog.view(), profileType, index);
+      PickCatalogueRow(session, dialog.view(), profileType, index, host.recalculate);
     } catch (const std::exception& e) {
       reportFailure(notifier, e);
     }
@@ -77,15 +78,15 @@ int RunStiffenerProfileDialog(StiffenerSession& session, platform::Notifier& not
                                         session.DecimalSeparatorFlag) == profiles::OkCheck::TextNotANumber)
         return;
       dialog.accept();
-      Calculate(session);
+      host.recalculate();
     } catch (const std::exception& e) {
       reportFailure(notifier, e);
     }
   };
 
-  if (mainWindow) dialog.centreOver(*mainWindow);
+  if (host.mainWindow) dialog.centreOver(*host.mainWindow);
   try {
-    LoadProfileDialog(session, dialog.view(), notifier, profileType);
+    LoadProfileDialog(session, dialog.view(), notifier, profileType, host.recalculate);
   } catch (const std::exception& e) {
     reportFailure(notifier, e);
   }
@@ -94,7 +95,7 @@ int RunStiffenerProfileDialog(StiffenerSession& session, platform::Notifier& not
     const platform::InputBox::SuppressLeaving hold;
     if (QWidget* first = dialog.box(boxes.front().name)) first->setFocus(Qt::OtherFocusReason);
   }
-  return runner.run(dialog);
+  return host.runModal ? host.runModal(dialog) : QDialog::Rejected;
 }
 
 }  // namespace stiffener

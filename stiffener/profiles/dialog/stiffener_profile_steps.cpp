@@ -1,6 +1,5 @@
 #include "stiffener/profiles/dialog/stiffener_profile_steps.h"
 
-#include "stiffener/engine/calculate.h"
 #include "stiffener/engine/profile_catalogue_io.h"
 #include "stiffener/engine/profile_display.h"
 #include "stiffener/engine/profile_type.h"
@@ -10,9 +9,10 @@ namespace stiffener {
 
 namespace {
 
-void selectCalculateShow(StiffenerSession& session, platform::ViewPort& dialog, int profileType) {
+void selectCalculateShow(StiffenerSession& session, platform::ViewPort& dialog, int profileType,
+                         const std::function<void()>& recalculate) {
   SelectStiffenerProfile(session, session.record.ProfileType);
-  Calculate(session);
+  recalculate();
   ShowProfileProperties(dialog, profileType, session.record, session.decimalSeparator());
 }
 
@@ -24,7 +24,7 @@ std::optional<CatalogueKind> catalogueOf(int profileType) {
 }  // namespace
 
 void LoadProfileDialog(StiffenerSession& session, platform::ViewPort& dialog, platform::Notifier& notifier,
-                       int profileType) {
+                       int profileType, const std::function<void()>& recalculate) {
   StiffenerCase& c = session.record;
   if (const auto kind = catalogueOf(profileType)) {
     // A row the catalogue does not hold (from a file) is put back to the first row before the
@@ -35,21 +35,23 @@ void LoadProfileDialog(StiffenerSession& session, platform::ViewPort& dialog, pl
     if (copy != RowCopy::Copied) notifier.show(RowCopyMessage(copy, *kind, storedRow));
   }
   ShowProfileDims(dialog, profileType, DimensionsOf(c), session.decimalSeparator());
-  selectCalculateShow(session, dialog, profileType);
+  selectCalculateShow(session, dialog, profileType, recalculate);
 }
 
-void PickCatalogueRow(StiffenerSession& session, platform::ViewPort& dialog, int profileType, int index) {
+void PickCatalogueRow(StiffenerSession& session, platform::ViewPort& dialog, int profileType, int index,
+                      const std::function<void()>& recalculate) {
   const auto kind = catalogueOf(profileType);
   if (!kind || index < 0) return;
   StiffenerCase& c = session.record;
   chosenRow(c.catalogueRow, *kind) = static_cast<std::int16_t>(index);
   CopyCatalogueRow(c, session.catalogue, profileType);
   ShowProfileDims(dialog, profileType, DimensionsOf(c), session.decimalSeparator());
-  selectCalculateShow(session, dialog, profileType);
+  selectCalculateShow(session, dialog, profileType, recalculate);
 }
 
-void ApplyTypedDimensions(StiffenerSession& session, platform::ViewPort& dialog, int profileType) {
-  selectCalculateShow(session, dialog, profileType);
+void ApplyTypedDimensions(StiffenerSession& session, platform::ViewPort& dialog, int profileType,
+                          const std::function<void()>& recalculate) {
+  selectCalculateShow(session, dialog, profileType, recalculate);
 }
 
 profiles::DimensionField StiffenerDimensionField(StiffenerCase& c) {

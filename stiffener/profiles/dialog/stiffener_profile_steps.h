@@ -1,7 +1,10 @@
 #pragma once
 // What the stiffener program's profile dialogs do on their events, on the dialog's controls by
-// name. Each change writes the case, computes the section properties, recalculates and shows the
-// new properties, so the main window follows the open dialog.
+// name. Each change writes the case, computes the section properties, recalculates (the
+// program's recalculation, `recalculate`) and shows the new properties, so the main window
+// follows the open dialog.
+
+#include <functional>
 
 #include "platform/core/ports/notifier.h"
 #include "platform/core/ports/view_port.h"
@@ -15,13 +18,15 @@ namespace stiffener {
 // dimensions in its boxes. Then the profile is selected, the case recalculated and the
 // properties shown.
 void LoadProfileDialog(StiffenerSession& session, platform::ViewPort& dialog, platform::Notifier& notifier,
-                       int profileType);
+                       int profileType, const std::function<void()>& recalculate);
 
 // The user picked list entry `index` of a catalogue dialog.
-void PickCatalogueRow(StiffenerSession& session, platform::ViewPort& dialog, int profileType, int index);
+void PickCatalogueRow(StiffenerSession& session, platform::ViewPort& dialog, int profileType, int index,
+                      const std::function<void()>& recalculate);
 
 // After a dimension box was left: select the profile, recalculate, show the properties.
-void ApplyTypedDimensions(StiffenerSession& session, platform::ViewPort& dialog, int profileType);
+void ApplyTypedDimensions(StiffenerSession& session, platform::ViewPort& dialog, int profileType,
+                          const std::function<void()>& recalculate);
 
 // The case field of each dimension box.
 profiles::DimensionField StiffenerDimensionField(StiffenerCase& c);

@@ -15,6 +15,7 @@
 #include "platform/core/fakes/scripted_modal_runner.h"
 #include "platform/core/number_format.h"
 #include "platform/qt/picture_box.h"
+#include "stiffener/engine/calculate.h"
 #include "stiffener/engine/section_properties.h"
 #include "stiffener/profiles/dialog/profile_dialog.h"
 #include "stiffener/profiles/dialog/stiffener_profile_dialog.h"
@@ -34,7 +35,8 @@ class ProfileDialogTest : public ::testing::Test {
       auto& dialog = static_cast<profiles::ProfileDialog&>(d);
       return script(dialog);
     };
-    return RunStiffenerProfileDialog(s.session, s.messages, runner, nullptr);
+    return RunStiffenerProfileDialog(DialogHost{s.session, s.messages, [this](QDialog& d) { return runner.run(d); },
+                                                [this] { Calculate(s.session); }, nullptr});
   }
 
   static void showActive(QDialog& dialog) {

@@ -1,0 +1,133 @@
+// The "&Database" menu on a started main window: opening a batch input file, choosing an entry,
+// writing the result listing, and what File > Save does afterwards.
+#include "stiffener/app/tavro/database_commands.h"
+
+#include <QAction>
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+#include "stiffener/app/tavro/database_dialog.h"
+#include "stiffener/app/tavro/file_commands.h"
+#include "stiffener/app/tests/support/tavro_window_fixture.h"
+
+namespace tavro {
+namespace {
+
+using stiffener::testing::ReadWholeFile;
+using stiffener::testing::TavroWindowHarness;
+
+const char* const kBatchFile =
+    "\"Deck\",0,355,355,210000,1.15,0,0,0,0\r\n"
+    "\"Angle\",1,0,200,90,9,12,0,0,0,3000,3000,20,600,600,3000,3000,3000,-100,-100,-30,-30,40,0\r\n"
+    "\"Tee\",2,1,0,0,0,0,0,0,0,2500,3000,15,700,700,2500,2500,2500,-150,-150,-20,-20,30,0.05\r\n";
+
+class DatabaseCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(h.start());
+    files = &InstallTavroCommands(*h.window);
+    commands = new DatabaseCommands(*h.window);
+    input = h.folder.write("deck.tai", kBatchFile);
+  }
+
+  // Opens the database dialog from its menu and runs `steps` on it while it is shown.
+  void withDialog(const char* menu, std::function<void(DatabaseDialog&)> steps) {
+    commands->onDialogShown = std::move(steps);
+    h.window->menuAction(menu)->trigger();
+  }
+
+  TavroWindowHarness h;
+  TavroCommands* files = nullptr;
+  DatabaseCommands* commands = nullptr;
+  std::string input;
+};
+
+TEST_F(DatabaseCommandsTest, OpeningAFileListsItsStiffenersAndLoadsTheFirst) {
+  EXPECT_FALSE(h.window->menuAction("mnuolddatabase")->isVisible());
+  h.fileDialogs.answer(input);
+  withDialog("mnudatabase", [&](DatabaseDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Database File");
+    EXPECT_FALSE(d.entries()->isVisibleTo(&d));
+    commands->openInputFile(d);
+    EXPECT_TRUE(d.entries()->isVisibleTo(&d));
+    ASSERT_EQ(d.entries()->count(), 2);
+    EXPECT_EQ(d.entries()->itemText(1), "Tee");
+    EXPECT_EQ(d.windowTitle().toStdString(), "TAVRO: " + input);
+  });
+  const auto& request = h.fileDialogs.shown().at(0).request;
+  EXPECT_EQ(request.defaultSuffix, "tai");
+  EXPECT_EQ(h.session.CurrentFile, input);
+  EXPECT_EQ(h.session.record.ident, "Angle");
+  EXPECT_EQ(h.box("iident")->text(), "Angle");
+  EXPECT_TRUE(h.window->menuAction("mnuolddatabase")->isVisible());
+
+  // A choice in the list loads that entry; reopening the dialog shows it again.
+  withDialog("mnuolddatabase", [&](DatabaseDialog& d) {
+    EXPECT_EQ(d.entries()->currentIndex(), 0);
+    emit d.entryChosen(1);
+  });
+  EXPECT_EQ(h.session.record.ident, "Tee");
+  EXPECT_EQ(h.session.record.ProfileType, 2);
+  EXPECT_EQ(h.session.record.H, 250) << "row 1 of the fixture's tprof.dat";
+  withDialog("mnuolddatabase", [&](DatabaseDialog& d) { EXPECT_EQ(d.entries()->currentIndex(), 1); });
+}
+
+TEST_F(DatabaseCommandsTest, SaveResultWritesTheListingBesideTheInputAndSaveLeavesBothAlone) {
+  h.fileDialogs.answer(input);
+  withDialog("mnudatabase", [&](DatabaseDialog& d) {
+    commands->openInputFile(d);
+    commands->saveResult(d);
+  });
+  const std::string listing = h.folder.file("deck.tao");
+  EXPECT_EQ(h.session.CurrentFile, listing);
+  const std::string written = ReadWholeFile(listing);
+  EXPECT_EQ(written.rfind("Project: Deck\r\n", 0), 0u);
+  EXPECT_NE(written.find("\r\nAngle Built-up:L200x90x9.0x12.0 "), std::string::npos);
+  EXPECT_NE(written.find("\r\nTee T250x120x10.0x14.0 "), std::string::npos);
+  EXPECT_EQ(h.session.record.ident, "Angle") << "the window shows entry 0 after the listing";
+
+  // File > Save must not write the project file over the listing or the input file: it asks
+  // for a project file name, and a cancel leaves every file as it was.
+  h.fileDialogs.answerCancel();
+  h.window->menuAction("mnusave")->trigger();
+  EXPECT_EQ(ReadWholeFile(listing), written);
+  EXPECT_EQ(ReadWholeFile(input), kBatchFile);
+}
+
+TEST_F(DatabaseCommandsTest, AMalformedFileIsReportedAndChangesNothing) {
+  const std::string bad = h.folder.write(
+      "bad.tai", std::string(kBatchFile) + "\"Far\",0,7,0,0,0,0,0,0,0,3000,3000,20,600,600,3000,3000,3000,0,0,0,0,0,0\r\n");
+  const std::string before = h.session.CurrentFile;
+  h.fileDialogs.answer(bad);
+  withDialog("mnudatabase", [&](DatabaseDialog& d) {
+    commands->openInputFile(d);
+    EXPECT_FALSE(d.entries()->isVisibleTo(&d));
+  });
+  ASSERT_FALSE(h.notifier.messages.empty());
+  EXPECT_NE(h.notifier.messages.back().text.find("entry 3 (Far): catalogue row 7 is not in lprof.dat"),
+            std::string::npos)
+      << h.notifier.messages.back().text;
+  EXPECT_EQ(h.session.CurrentFile, before);
+  EXPECT_FALSE(commands->database().hasBeenRead);
+  EXPECT_FALSE(h.window->menuAction("mnuolddatabase")->isVisible());
+}
+
+TEST_F(DatabaseCommandsTest, MissingFileCancelAndSaveResultBeforeAnyFile) {
+  const std::string missing = h.folder.file("gone.tai");
+  h.fileDialogs.answer(missing);
+  h.fileDialogs.answerCancel();
+  withDialog("mnudatabase", [&](DatabaseDialog& d) {
+    commands->openInputFile(d);  // missing
+    commands->openInputFile(d);  // cancelled
+    commands->saveResult(d);     // nothing read yet
+  });
+  ASSERT_EQ(h.notifier.messages.size(), 2u);
+  EXPECT_EQ(h.notifier.messages[0].text, "can't find file - " + missing);
+  EXPECT_NE(h.notifier.messages[1].text.find("Open an input database file first"), std::string::npos);
+  EXPECT_EQ(h.session.CurrentFile, "New File");
+  EXPECT_FALSE(std::filesystem::exists(h.folder.file("gone.tao")));
+}
+
+}  // namespace
+}  // namespace tavro
