@@ -50,6 +50,7 @@ QWidget* resultColumn(std::initializer_list<ResultRow> rows, QWidget* parent) {
       grid->addWidget(caption, r++, 0, 1, 3);
       continue;
     }
+    caption->setMinimumWidth(caption->sizeHint().width());
     grid->addWidget(caption, r, 0, Qt::AlignRight);
     QLabel* value = valueLabel(row.value, column);
     if (row.toolTip != nullptr) {
@@ -57,7 +58,9 @@ QWidget* resultColumn(std::initializer_list<ResultRow> rows, QWidget* parent) {
       value->setToolTip(row.toolTip);
     }
     grid->addWidget(value, r, 1);
-    grid->addWidget(new QLabel(row.unit, column), r, 2);
+    auto* unit = new QLabel(row.unit, column);
+    unit->setMinimumWidth(unit->fontMetrics().horizontalAdvance("kNm") + 2);
+    grid->addWidget(unit, r, 2);
     ++r;
   }
   grid->setRowStretch(r, 1);

@@ -1,5 +1,6 @@
 #include "stiffener/app/tavro/tavro_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAction>
@@ -24,6 +25,17 @@ namespace {
 // Layout products are single precision and rounded half to even, as the window's own whole
 // numbers are.
 int wholeUnits(float value) { return static_cast<int>(std::nearbyint(value)); }
+
+// Where a child given by left, top, width and height in a panel's units goes, in pixels. The
+// height runs down the panel whichever way its y axis points.
+QRect rectInUnits(const platform::PictureBox& panel, double left, double top, double width, double height) {
+  const platform::UserScale s = panel.target().scale();
+  const double bottom = s.height < 0 ? top - height : top + height;
+  const platform::DevicePoint a = s.toDevice(left, top);
+  const platform::DevicePoint b = s.toDevice(left + width, bottom);
+  return QRect(QPoint(wholeUnits(static_cast<float>(std::min(a.x, b.x))), wholeUnits(static_cast<float>(std::min(a.y, b.y)))),
+               QPoint(wholeUnits(static_cast<float>(std::max(a.x, b.x))) - 1, wholeUnits(static_cast<float>(std::max(a.y, b.y))) - 1));
+}
 
 constexpr int kStartWidth = 1024;
 constexpr int kStartHeight = 730;  // 729.6 pixels, the nearest whole pixel
@@ -132,18 +144,18 @@ void TavroWindow::activate() {
 // The general-input panel inside fr1, in the panel's units x 0 to 40, y 0 to 16 (y up).
 void TavroWindow::placeGeneralPanel() {
   const LayoutValues& v = layout_;
+  pic1_->target().setScale(0, 16, 40, 0);
   pic1_->setGeometry(wholeUnits(v.InputFrameWidth * 0.025f), wholeUnits(v.UpperFrameHeight * 0.05f),
                      wholeUnits(v.InputFrameWidth * 0.96f), wholeUnits(v.UpperFrameHeight * 0.935f));
-  pic1_->target().setScale(0, 16, 40, 0);
 }
 
 // The geometry and stress panel inside fr2, in the panel's units x 0 to 100, y 0 to 75 (y up):
 // fr21 on the left 52 units, fr22 from 53 to 100, both the panel's full height.
 void TavroWindow::placeGeometryPanel() {
   const LayoutValues& v = layout_;
+  pic2_->target().setScale(0, 75, 100, 0);
   pic2_->setGeometry(wholeUnits(v.GeometryFrameWidth * 0.025f), wholeUnits(v.OutputFrameTop * 0.05f),
                      wholeUnits(v.GeometryFrameWidth * 0.96f), wholeUnits(v.OutputFrameTop * 0.935f));
-  pic2_->target().setScale(0, 75, 100, 0);
 }
 
 bool TavroWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -153,12 +165,12 @@ bool TavroWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::Resize) {
     if (watched == pic2_) {
-      fr21_->setGeometry(pic2_->deviceRect(0, 75, 52, 75));
-      fr22_->setGeometry(pic2_->deviceRect(53, 75, 47, 75));
+      fr21_->setGeometry(rectInUnits(*pic2_, 0, 75, 52, 75));
+      fr22_->setGeometry(rectInUnits(*pic2_, 53, 75, 47, 75));
     } else if (watched == pic1_) {
-      const QRect rows = pic1_->deviceRect(0, 16, 39, 16);
-      iproj_->setFixedWidth(rows.width());
-      iident_->setFixedWidth(rows.width());
+      const int width = rectInUnits(*pic1_, 0, 16, 39, 16).width();
+      iproj_->setFixedWidth(width);
+      iident_->setFixedWidth(width);
     }
   }
   return QMainWindow::eventFilter(watched, event);

@@ -43,6 +43,14 @@ QRadioButton* option(const char* name, const QString& text, QWidget* parent) {
 // A frame without a caption.
 QGroupBox* plainFrame(const char* name, QWidget* parent) { return named(new QGroupBox(parent), name); }
 
+// Tight spacing: the general inputs share a panel of a fixed fraction of the window.
+template <class L>
+L* tight(L* layout) {
+  layout->setContentsMargins(4, 2, 4, 2);
+  layout->setSpacing(2);
+  return layout;
+}
+
 // "caption" "lk =" [box] on one row of a grid.
 void boxRow(QGridLayout* grid, int row, const QString& rowCaption, const QString& boxCaption,
             QWidget* box, QWidget* parent, const QString& after = {}) {
@@ -82,7 +90,7 @@ void TavroWindow::buildWindow() {
 
 QWidget* TavroWindow::buildGeneralInput() {
   auto* panel = new QWidget(pic1_);
-  auto* column = new QVBoxLayout(panel);
+  auto* column = tight(new QVBoxLayout(panel));
   column->setContentsMargins(0, 0, 0, 0);
 
   column->addWidget(named(new QLabel("Project name:", panel), "Label2"));
@@ -101,10 +109,10 @@ QWidget* TavroWindow::buildGeneralInput() {
   column->addLayout(profileRow);
 
   auto* Frame5 = plainFrame("Frame5", panel);
-  auto* frame5Layout = new QVBoxLayout(Frame5);
+  auto* frame5Layout = tight(new QVBoxLayout(Frame5));
   auto* fr1p = plainFrame("fr1p", Frame5);
   frame5Layout->addWidget(fr1p);
-  auto* onlyMoment = new QGridLayout(fr1p);
+  auto* onlyMoment = tight(new QGridLayout(fr1p));
   auto* question = caption("Only moment calculation if Nsd<= 0.1*Nkrd and stiffener in section class 1:", fr1p);
   question->setWordWrap(true);
   onlyMoment->addWidget(question, 0, 0, 1, 2);
@@ -126,10 +134,10 @@ QWidget* TavroWindow::buildGeneralInput() {
 
 QWidget* TavroWindow::buildContinuousPage() {
   auto* page = new QWidget;
-  auto* column = new QVBoxLayout(page);
+  auto* column = tight(new QVBoxLayout(page));
 
   auto* Frame3 = plainFrame("Frame3", page);
-  auto* choice = new QGridLayout(Frame3);
+  auto* choice = tight(new QGridLayout(Frame3));
   auto* question = caption("Use recommended values for momentfactors and buckling length:", Frame3);
   question->setWordWrap(true);
   choice->addWidget(question, 0, 0, 1, 4);
@@ -144,7 +152,7 @@ QWidget* TavroWindow::buildContinuousPage() {
   column->addWidget(Frame3);
 
   auto* fr1c = plainFrame("fr1c", page);
-  auto* values = new QGridLayout(fr1c);
+  auto* values = tight(new QGridLayout(fr1c));
   auto* recommended = new QHBoxLayout;
   recommended->addWidget(caption("Recommended values:  lk = ", fr1c));
   recommended->addWidget(named(new QLabel(fr1c), "olk"));
@@ -165,10 +173,10 @@ QWidget* TavroWindow::buildContinuousPage() {
 
 QWidget* TavroWindow::buildSnipedPage() {
   auto* page = new QWidget;
-  auto* column = new QVBoxLayout(page);
+  auto* column = tight(new QVBoxLayout(page));
 
   auto* Frame4 = plainFrame("Frame4", page);
-  auto* choice = new QGridLayout(Frame4);
+  auto* choice = tight(new QGridLayout(Frame4));
   auto* question = caption("Use recommended values for momentfactor and buckling length:", Frame4);
   question->setWordWrap(true);
   choice->addWidget(question, 0, 0, 1, 4);
@@ -183,7 +191,7 @@ QWidget* TavroWindow::buildSnipedPage() {
   column->addWidget(Frame4);
 
   auto* fr1s = plainFrame("fr1s", page);
-  auto* values = new QGridLayout(fr1s);
+  auto* values = tight(new QGridLayout(fr1s));
   auto* recommended = new QHBoxLayout;
   recommended->addWidget(caption("Recommended values:  lk = l", fr1s));
   recommended->addSpacing(12);
@@ -211,25 +219,25 @@ void TavroWindow::buildGeometryAndStresses() {
   ilv1_ = numberBox("ilv1", fr21_);
   ilv2_ = numberBox("ilv2", fr21_);
   boxRow(geometry, 0, "Stiff spacing: ", "s1 =", is1_, fr21_);
-  geometry->addWidget(caption("s2 =", fr21_), 0, 3, Qt::AlignRight);
-  geometry->addWidget(is2_, 0, 4);
-  boxRow(geometry, 1, "Stiffener span: ", "l =", il_, fr21_);
-  boxRow(geometry, 2, "Length of girder:", "Lg =", ilg_, fr21_);
-  boxRow(geometry, 3, "Plate thickness:", "t =", it_, fr21_);
-  boxRow(geometry, 4, "Lat tors buckl length:", "lt =", ilt_, fr21_);
-  boxRow(geometry, 5, "Sec. vert. stiffener: ", "lv1 =", ilv1_, fr21_);
-  geometry->addWidget(caption("lv2 =", fr21_), 5, 3, Qt::AlignRight);
-  geometry->addWidget(ilv2_, 5, 4);
+  boxRow(geometry, 1, {}, "s2 =", is2_, fr21_);
+  boxRow(geometry, 2, "Stiffener span: ", "l =", il_, fr21_);
+  boxRow(geometry, 3, "Length of girder:", "Lg =", ilg_, fr21_);
+  boxRow(geometry, 4, "Plate thickness:", "t =", it_, fr21_);
+  boxRow(geometry, 5, "Lat tors buckl length:", "lt =", ilt_, fr21_);
+  boxRow(geometry, 6, "Sec. vert. stiffener: ", "lv1 =", ilv1_, fr21_);
+  boxRow(geometry, 7, {}, "lv2 =", ilv2_, fr21_);
   auto* note = caption(
       "Note: lv1 and lv2 are maximum distance between vertical secondary stiffeners for plate field 1 "
       "and 2. The effect on the calculations are described in the Theory manual. ",
       fr21_);
   note->setWordWrap(true);
-  geometry->addWidget(note, 6, 0, 1, 5);
+  geometry->addWidget(note, 8, 0, 1, 4);
   Pic21_ = named(new platform::PictureBox(fr21_), "Pic21");
   Pic21_->setMinimumHeight(60);
-  geometry->addWidget(Pic21_, 7, 0, 1, 5);
-  geometry->setRowStretch(7, 1);
+  geometry->addWidget(Pic21_, 9, 0, 1, 4);
+  geometry->setRowStretch(9, 1);
+  geometry->setColumnStretch(3, 1);
+  geometry->setVerticalSpacing(2);
 
   fr22_ = named(new QGroupBox("Stresses (MPa)", pic2_), "fr22");
   auto* stresses = new QGridLayout(fr22_);
@@ -250,6 +258,7 @@ void TavroWindow::buildGeometryAndStresses() {
   pic22_->setMinimumHeight(60);
   stresses->addWidget(pic22_, 6, 0, 1, 4);
   stresses->setRowStretch(6, 1);
+  stresses->setVerticalSpacing(2);
   stresses->setColumnStretch(3, 1);
 
   Pic21_->setPaintHandler([this](platform::DrawTarget& target) {
