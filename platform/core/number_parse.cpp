@@ -34,15 +34,13 @@ float toSingle(double value, const std::string& text) {
   return static_cast<float>(value);
 }
 
-// Digits of an &H or &O number; stops at the first character that is not one (blanks, tabs and
-// line feeds are skipped when `skip` says so). Returns false when there is no digit.
-bool readBasedNumber(std::string_view text, std::size_t& i, int base, bool lenient, double& value) {
+// Digits of an &H or &O number from i on; stops at the first character that is not one. Returns
+// false when there is no digit.
+bool readBasedNumber(std::string_view text, std::size_t& i, int base, double& value) {
   bool any = false;
   value = 0;
   for (; i < text.size(); ++i) {
-    char c = text[i];
-    if (lenient && (c == ' ' || c == '\t' || c == '\n')) continue;
-    int d = digitValue(c, base);
+    int d = digitValue(text[i], base);
     if (d < 0) break;
     any = true;
     if (value < 1e40) value = value * base + d;  // beyond this it is an overflow anyway
@@ -62,7 +60,7 @@ float readLeniently(const std::string& text) {
     int base = (kind == 'H' || kind == 'h') ? 16 : (kind == 'O' || kind == 'o') ? 8 : 0;
     double value = 0;
     i = 2;
-    if (base == 0 || !readBasedNumber(clean, i, base, false, value)) return 0.0f;
+    if (base == 0 || !readBasedNumber(clean, i, base, value)) return 0.0f;
     return toSingle(value, text);
   }
   std::string number;
@@ -104,7 +102,7 @@ float readStrictly(const std::string& text) {
     int base = (kind == 'H' || kind == 'h') ? 16 : (kind == 'O' || kind == 'o') ? 8 : 0;
     double value = 0;
     std::size_t i = 2;
-    if (base == 0 || !readBasedNumber(body, i, base, false, value) || i != body.size())
+    if (base == 0 || !readBasedNumber(body, i, base, value) || i != body.size())
       throw ConversionError(text);
     return toSingle(value, text);
   }

@@ -59,7 +59,7 @@ void QtViewPort::add(QObject* object) {
   // Qt names the inner parts of its composite widgets "qt_..."; they are not program controls.
   if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) return;
   if (!qobject_cast<QWidget*>(object) && !qobject_cast<QAction*>(object)) return;
-  if (!controls_.emplace(name.toStdString(), object).second) throw DuplicateControlError(name.toStdString());
+  if (!controls_.emplace(name.toStdString(), QPointer<QObject>(object)).second) throw DuplicateControlError(name.toStdString());
 }
 
 void QtViewPort::collect(QObject* parent) {
@@ -72,8 +72,9 @@ void QtViewPort::collect(QObject* parent) {
 
 QObject* QtViewPort::object(std::string_view control) const {
   auto it = controls_.find(control);
-  if (it == controls_.end()) throw UnknownControlError(control);
-  return it->second;
+  // A control deleted since the window was mapped is as unknown as a misspelt one.
+  if (it == controls_.end() || it->second.isNull()) throw UnknownControlError(control);
+  return it->second.data();
 }
 
 QWidget* QtViewPort::widget(std::string_view control) const {

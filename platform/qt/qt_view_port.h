@@ -9,6 +9,8 @@
 // selectListIndex on a QTabWidget or QTabBar) is not blocked: the programs rely on its handler
 // running, so those handlers connect to QAbstractButton::toggled and QTabWidget::currentChanged.
 
+#include <QPointer>
+
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -16,7 +18,6 @@
 
 #include "platform/core/ports/view_port.h"
 
-class QObject;
 class QWidget;
 
 namespace platform {
@@ -67,7 +68,7 @@ class QtViewPort : public ViewPort {
   void add(QObject* object);
   void collect(QObject* parent);
   QWidget* window_;
-  std::map<std::string, QObject*, std::less<>> controls_;
+  std::map<std::string, QPointer<QObject>, std::less<>> controls_;  // null once deleted
 };
 
 }  // namespace platform

@@ -36,6 +36,7 @@ std::string ReadFailureReason(platform::FileErrorKind kind) {
     case platform::FileErrorKind::OutOfRange: return "a value is out of range";
     case platform::FileErrorKind::MissingFile: return "the file is missing";
     case platform::FileErrorKind::CannotRead: return "the file cannot be read";
+    case platform::FileErrorKind::NotFinite: return "a value is not finite";
   }
   return "the file cannot be read";
 }

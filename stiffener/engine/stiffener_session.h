@@ -39,4 +39,8 @@ struct StiffenerSession {
   char decimalSeparator() const { return DecimalSeparatorFlag == 0 ? '.' : ','; }
 };
 
+// The start-up state: the case's defaults, CurrentFile "New File" and both calculation error
+// flags cleared. Leaves the folders, the tables, the ports and the decimal separator alone.
+void SetDefaults(StiffenerSession& session);
+
 }  // namespace stiffener

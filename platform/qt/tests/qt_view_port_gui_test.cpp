@@ -221,12 +221,14 @@ TEST_F(MainWindowFixture, FocusRequestMovesTheFocusAsALeavingMove) {
   EXPECT_EQ(watch.reason, Qt::OtherFocusReason);
 }
 
-TEST_F(MainWindowFixture, RemapFindsControlsAddedLater) {
+TEST_F(MainWindowFixture, RemapFindsControlsAddedLaterAndDeletedOnesAreUnknown) {
   QtViewPort port(&window);
   named<QLabel>(&window, "ERROR_05");
   EXPECT_THROW(port.widget("ERROR_05"), UnknownControlError);
   port.remap();
   EXPECT_NE(port.widget("ERROR_05"), nullptr);
+  delete picture;
+  EXPECT_THROW(port.setVisible("pic1", false), UnknownControlError);  // never a dangling write
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "stiffener/engine/stiffener_case.h"
+#include "stiffener/engine/stiffener_session.h"
 
 namespace stiffener {
 namespace {
@@ -22,6 +23,26 @@ TEST(SetDefaults, GivesTheStartUpCase) {
   EXPECT_EQ(c.s1s2, c.s1 + c.s2);
   EXPECT_EQ(c.gm, 1.15f);  // single precision, as stored
   EXPECT_EQ(c.fyp, 123);
+}
+
+}  // namespace
+}  // namespace stiffener
+
+namespace stiffener {
+namespace {
+
+TEST(SetDefaults, SessionStartsAsANewFileWithoutCalculationErrors) {
+  StiffenerSession session;
+  session.CurrentFile = "/tmp/old.tavro";
+  session.LateralPressureError = 1;
+  session.EffectiveWidthError = 1;
+  session.AppFolder = "/opt/kaldur";
+  SetDefaults(session);
+  EXPECT_EQ(session.CurrentFile, "New File");
+  EXPECT_EQ(session.LateralPressureError, 0);
+  EXPECT_EQ(session.EffectiveWidthError, 0);
+  EXPECT_EQ(session.AppFolder, "/opt/kaldur");
+  EXPECT_EQ(session.record.ProfileType, 1);
 }
 
 }  // namespace

@@ -1,0 +1,226 @@
+#include "stiffener/app/tavro/tavro_window.h"
+
+#include <cmath>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+
+#include "platform/core/ports/modal_runner.h"
+#include "platform/qt/input_box.h"
+#include "platform/qt/picture_box.h"
+#include "platform/qt/qt_view_port.h"
+#include "stiffener/app/tavro/text_field.h"
+
+namespace tavro {
+
+namespace {
+// Layout products are single precision and rounded half to even, as the window's own whole
+// numbers are.
+int wholeUnits(float value) { return static_cast<int>(std::nearbyint(value)); }
+
+constexpr int kStartWidth = 1024;
+constexpr int kStartHeight = 730;  // 729.6 pixels, the nearest whole pixel
+}  // namespace
+
+TavroWindow::TavroWindow(platform::ProgramPorts ports, stiffener::StiffenerSession& session,
+                         QString appFolder, TavroProcedures procedures, QWidget* parent)
+    : QMainWindow(parent),
+      ports_(ports),
+      session_(session),
+      appFolder_(std::move(appFolder)),
+      procedures_(std::move(procedures)) {
+  setObjectName("tavro");
+  buildWindow();
+  buildMenus();
+  configureBoxes();
+  connectOptions();
+  setFocusOrder();
+  view_ = std::make_unique<platform::QtViewPort>(this);
+}
+
+TavroWindow::~TavroWindow() {
+  if (session_.mainForm == view_.get()) session_.mainForm = nullptr;
+}
+
+int TavroWindow::detectDecimalSeparator() {
+  // The probe box shows the system's text of 1.1, which is then compared with "1.1".
+  auto format = procedures_.formatOnePointOne;
+  return platform::DetectDecimalSeparator([this, format] {
+    view_->setText("Test", format ? format() : std::string("1.1"));
+    return view_->text("Test");
+  });
+}
+
+bool TavroWindow::startUp() {
+  if (windowState() == Qt::WindowNoState) {
+    resize(kStartWidth, kStartHeight);
+    if (QScreen* s = screen()) {
+      const QRect area = s->geometry();
+      move(area.x() + (area.width() - kStartWidth) / 2, area.y() + (area.height() - kStartHeight) / 2);
+    }
+  }
+  session_.mainForm = view_.get();
+  session_.notifier = ports_.notifier;
+  session_.AppFolder = appFolder_.toStdString();
+  session_.DialogFolder = session_.AppFolder;
+  session_.DecimalSeparatorFlag = detectDecimalSeparator();
+
+  stiffener::SetDefaults(session_.record);
+  session_.CurrentFile = stiffener::kNewFile;
+  session_.LateralPressureError = 0;
+  session_.EffectiveWidthError = 0;
+
+  auto& c = session_.record;
+  if (!procedures_.readMaterialTables(session_)) return false;
+  procedures_.applyPlateGrade(session_, c.plateGrade);
+  procedures_.selectStiffenerProfile(session_, c.ProfileType);
+  procedures_.applyStiffenerGrade(session_, c.stiffenerGrade);
+  recalculate();
+  showProject();
+  updateCaption();
+  // The default profile is built up, so the catalogues are read only now.
+  return procedures_.loadProfileTables(session_);
+}
+
+void TavroWindow::showAndActivate() {
+  show();
+  // The start size is the outer size: take off the window manager's frame once it is known.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (windowState() == Qt::WindowNoState && !frame.isEmpty() && frame != QSize(0, 0)) {
+    resize(kStartWidth - frame.width(), kStartHeight - frame.height());
+  }
+  activateWindow();
+  activate();
+  if (iproj_ != nullptr) {
+    const platform::InputBox::SuppressLeaving quiet;
+    iproj_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void TavroWindow::addActivationStep(std::function<void()> step) { activationSteps_.push_back(std::move(step)); }
+
+void TavroWindow::activate() {
+  const int W = frameGeometry().width();
+  const int H = frameGeometry().height();
+
+  layout_.InputFrameWidth = wholeUnits(W * 0.4f);
+  layout_.UpperFrameHeight = wholeUnits(H * 0.65f);
+  fr1_->setGeometry(wholeUnits(W * 0.01f), 0, layout_.InputFrameWidth, layout_.UpperFrameHeight);
+  picsnco_->hide();
+  layout_.GeometryFrameWidth = wholeUnits(W * 0.56f);
+  layout_.OutputFrameTop = wholeUnits(H * 0.65f);
+  fr2_->setGeometry(wholeUnits(W * 0.42f), 0, layout_.GeometryFrameWidth, layout_.UpperFrameHeight);
+  const QRect output(wholeUnits(W * 0.01f), layout_.OutputFrameTop, wholeUnits(W * 0.97f), wholeUnits(H * 0.26f));
+  fr4_->setGeometry(output);
+  fr5_->setGeometry(output);
+  Pic21_->target().setScale(0, 75, 100, 0);
+  pic22_->target().setScale(0, 75, 100, 0);
+  Test_->hide();
+  placeGeneralPanel();
+  placeGeometryPanel();
+
+  for (const auto& step : activationSteps_) step();
+}
+
+// The general-input panel inside fr1, in the panel's units x 0 to 40, y 0 to 16 (y up).
+void TavroWindow::placeGeneralPanel() {
+  const LayoutValues& v = layout_;
+  pic1_->setGeometry(wholeUnits(v.InputFrameWidth * 0.025f), wholeUnits(v.UpperFrameHeight * 0.05f),
+                     wholeUnits(v.InputFrameWidth * 0.96f), wholeUnits(v.UpperFrameHeight * 0.935f));
+  pic1_->target().setScale(0, 16, 40, 0);
+}
+
+// The geometry and stress panel inside fr2, in the panel's units x 0 to 100, y 0 to 75 (y up):
+// fr21 on the left 52 units, fr22 from 53 to 100, both the panel's full height.
+void TavroWindow::placeGeometryPanel() {
+  const LayoutValues& v = layout_;
+  pic2_->setGeometry(wholeUnits(v.GeometryFrameWidth * 0.025f), wholeUnits(v.OutputFrameTop * 0.05f),
+                     wholeUnits(v.GeometryFrameWidth * 0.96f), wholeUnits(v.OutputFrameTop * 0.935f));
+  pic2_->target().setScale(0, 75, 100, 0);
+}
+
+bool TavroWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == picsnco_ && event->type() == QEvent::MouseButtonPress) {
+    picsnco_->hide();
+    return true;
+  }
+  if (event->type() == QEvent::Resize) {
+    if (watched == pic2_) {
+      fr21_->setGeometry(pic2_->deviceRect(0, 75, 52, 75));
+      fr22_->setGeometry(pic2_->deviceRect(53, 75, 47, 75));
+    } else if (watched == pic1_) {
+      const QRect rows = pic1_->deviceRect(0, 16, 39, 16);
+      iproj_->setFixedWidth(rows.width());
+      iident_->setFixedWidth(rows.width());
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+int TavroWindow::runProgramDialog(QDialog& dialog) {
+  int result = ports_.modalRunner != nullptr ? ports_.modalRunner->run(dialog) : dialog.exec();
+  activate();
+  return result;
+}
+
+void TavroWindow::recalculate() {
+  // A focus move or a message inside a run may ask for another run: it follows this one instead
+  // of running inside it, and at most once.
+  if (calculating_) {
+    recalculateAgain_ = true;
+    return;
+  }
+  struct Running {
+    bool& flag;
+    ~Running() { flag = false; }
+  } running{calculating_};
+  calculating_ = true;
+  for (int pass = 0; pass < 2; ++pass) {
+    recalculateAgain_ = false;
+    inputNewerThanResults_ = false;
+    ++calculationCount_;
+    procedures_.calculate(session_);
+    if (!recalculateAgain_) break;
+  }
+}
+
+void TavroWindow::commitPendingInput() {
+  if (auto* box = qobject_cast<platform::InputBox*>(QApplication::focusWidget()); box && box->window() == this) {
+    box->commit();
+  } else if (auto* box = qobject_cast<platform::InputBox*>(focusWidget()); box != nullptr) {
+    box->commit();  // the window's focus box while a menu or dialog holds the focus
+  }
+  if (inputNewerThanResults_) recalculate();
+}
+
+void TavroWindow::updateCaption() {
+  view_->setText("tavro", "TAVRO: " + session_.CurrentFile);
+}
+
+void TavroWindow::refreshLoadSketch() { pic22_->refresh(); }
+void TavroWindow::refreshPlanSketch() { Pic21_->refresh(); }
+
+QAction* TavroWindow::menuAction(const QString& name) const {
+  if (auto* action = findChild<QAction*>(name)) return action;
+  if (auto* m = findChild<QMenu*>(name)) return m->menuAction();
+  throw platform::UnknownControlError(name.toStdString());
+}
+
+QMenu* TavroWindow::menu(const QString& name) const {
+  if (auto* m = findChild<QMenu*>(name)) return m;
+  throw platform::UnknownControlError(name.toStdString());
+}
+
+void TavroWindow::closeEvent(QCloseEvent* event) {
+  // The case is not saved and nothing asks: closing the main window ends the program.
+  event->accept();
+}
+
+}  // namespace tavro

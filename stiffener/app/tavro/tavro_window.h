@@ -1,0 +1,199 @@
+#pragma once
+// The main window of tavro: the general inputs, the geometry and stress boxes with their panel
+// sketches, the continuous/sniped tab, the two output frames and the menu bar. It owns no case:
+// it shows and edits the session's case and reaches the platform through the program's ports,
+// so tests build it with recording fakes and a temporary program folder.
+//
+// Other parts of the program connect their commands to the menu items (menuAction), run their
+// dialogs through runProgramDialog (which activates the window again when the dialog closes),
+// and commit the box being edited before they read the case (commitPendingInput).
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/ports/program_ports.h"
+#include "platform/core/ports/view_port.h"
+#include "stiffener/app/tavro/tavro_procedures.h"
+#include "stiffener/engine/stiffener_session.h"
+
+class QAction;
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+namespace platform {
+class InputBox;
+class NumericField;
+class PictureBox;
+}  // namespace platform
+
+namespace tavro {
+
+class TextField;
+
+// The four whole numbers that each activation computes from the window's outer size.
+struct LayoutValues {
+  int InputFrameWidth = 0;     // W x 0.4: width of fr1
+  int UpperFrameHeight = 0;    // H x 0.65: height of fr1 and fr2
+  int GeometryFrameWidth = 0;  // W x 0.56: width of fr2
+  int OutputFrameTop = 0;      // H x 0.65: top of fr4 and fr5
+};
+
+class TavroWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  TavroWindow(platform::ProgramPorts ports, stiffener::StiffenerSession& session, QString appFolder,
+              TavroProcedures procedures = DefaultTavroProcedures(), QWidget* parent = nullptr);
+  ~TavroWindow() override;
+
+  // Start-up: size and centre, the case defaults, grade tables, default profile, first results,
+  // the boxes, the caption and the catalogues. False when a data file could not be read; its
+  // message has been shown and the program cannot go on.
+  bool startUp();
+  // Shows the window and runs its activation, as the program does after start-up.
+  void showAndActivate();
+  // Activation: the frames by fractions of the outer size, the definition picture and the probe
+  // box hidden, then every activation step added (the recent-file menu).
+  void activate();
+  void addActivationStep(std::function<void()> step);
+  // Runs a program dialog modally through the ModalRunner, then activates the window.
+  int runProgramDialog(QDialog& dialog);
+
+  // The case into the window: texts, tab, options, enabled states, the z* frame.
+  void showProject();
+  // The recalculation of every input change. A recalculation asked for inside one runs once
+  // after it, not inside it.
+  void recalculate();
+  // Runs the leaving steps of the box being edited and recalculates when an input was stored
+  // after the last calculation, so a command that reads the case sees what the window shows.
+  void commitPendingInput();
+  bool inputNewerThanResults() const { return inputNewerThanResults_; }
+  // "TAVRO: " followed by CurrentFile.
+  void updateCaption();
+  // Clears the sketch box and draws it again from the case.
+  void refreshLoadSketch();
+  void refreshPlanSketch();
+
+  // A menu item or menu by its object name ("mnuopen", "mnustiffrhs", "mnurecentfile1", "mnufile").
+  // An unknown name throws platform::UnknownControlError.
+  QAction* menuAction(const QString& name) const;
+  QMenu* menu(const QString& name) const;
+
+  platform::ViewPort& view() { return *view_; }
+  stiffener::StiffenerSession& session() { return session_; }
+  const platform::ProgramPorts& ports() const { return ports_; }
+  const QString& appFolder() const { return appFolder_; }
+  const LayoutValues& layoutValues() const { return layout_; }
+  // Recalculations run since the window was built.
+  long calculationCount() const { return calculationCount_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Building the window (one file each).
+  void buildWindow();
+  void buildMenus();
+  QWidget* buildGeneralInput();
+  QWidget* buildContinuousPage();
+  QWidget* buildSnipedPage();
+  void buildGeometryAndStresses();
+  void buildOutputFrames();
+  void buildDefinitionPicture();
+  void configureBoxes();
+  void connectOptions();
+  void setFocusOrder();
+
+  // Handlers of the options, the tab and the z* buttons.
+  void optcontyesClick();
+  void optcontnoClick();
+  void optsnipedyesClick();
+  void optsnipednoClick();
+  void opplastyesClick();
+  void opplastnoClick();
+  void sstabcontClick();
+  void showDefinitionPicture();
+
+  void placeGeneralPanel();
+  void placeGeometryPanel();
+  int detectDecimalSeparator();
+
+  platform::ProgramPorts ports_;
+  stiffener::StiffenerSession& session_;
+  QString appFolder_;
+  TavroProcedures procedures_;
+  std::unique_ptr<platform::ViewPort> view_;
+  std::vector<std::function<void()>> activationSteps_;
+  LayoutValues layout_;
+
+  bool calculating_ = false;
+  bool recalculateAgain_ = false;
+  bool inputNewerThanResults_ = false;
+  long calculationCount_ = 0;
+
+  // Frames and panels.
+  QWidget* central_ = nullptr;
+  QGroupBox* fr1_ = nullptr;
+  QGroupBox* fr2_ = nullptr;
+  QGroupBox* fr4_ = nullptr;
+  QGroupBox* fr5_ = nullptr;
+  QGroupBox* fr21_ = nullptr;
+  QGroupBox* fr22_ = nullptr;
+  QGroupBox* frz_ = nullptr;
+  platform::PictureBox* pic1_ = nullptr;
+  platform::PictureBox* pic2_ = nullptr;
+  platform::PictureBox* Pic21_ = nullptr;
+  platform::PictureBox* pic22_ = nullptr;
+  QLabel* picsnco_ = nullptr;
+  QLineEdit* Test_ = nullptr;
+  QTabWidget* sstabcont_ = nullptr;
+
+  // Options and buttons.
+  QRadioButton* optcontyes_ = nullptr;
+  QRadioButton* optcontno_ = nullptr;
+  QRadioButton* optsnipedyes_ = nullptr;
+  QRadioButton* optsnipedno_ = nullptr;
+  QRadioButton* opplastyes_ = nullptr;
+  QRadioButton* opplastno_ = nullptr;
+  QPushButton* Command1_ = nullptr;
+  QPushButton* Command2_ = nullptr;
+  QPushButton* Command3_ = nullptr;
+  QPushButton* Command4_ = nullptr;
+
+  // Boxes.
+  TextField* iproj_ = nullptr;
+  TextField* iident_ = nullptr;
+  platform::NumericField* ilkc_ = nullptr;
+  platform::NumericField* imcf_ = nullptr;
+  platform::NumericField* imcs_ = nullptr;
+  platform::NumericField* ilks_ = nullptr;
+  platform::NumericField* imsf_ = nullptr;
+  platform::NumericField* il_ = nullptr;
+  platform::NumericField* ilg_ = nullptr;
+  platform::NumericField* it_ = nullptr;
+  platform::NumericField* is1_ = nullptr;
+  platform::NumericField* is2_ = nullptr;
+  platform::NumericField* ilv1_ = nullptr;
+  platform::NumericField* ilv2_ = nullptr;
+  platform::NumericField* ilt_ = nullptr;
+  platform::NumericField* isigx1_ = nullptr;
+  platform::NumericField* isigx2_ = nullptr;
+  platform::NumericField* isigy1_ = nullptr;
+  platform::NumericField* isigy3_ = nullptr;
+  platform::NumericField* itau1_ = nullptr;
+  platform::NumericField* ip1_ = nullptr;
+};
+
+}  // namespace tavro

@@ -1,0 +1,160 @@
+// The number boxes of the main window: for each box its case field and pattern, its limits with
+// their messages, the box that Enter moves to, and the steps of leaving. The two text boxes
+// store their text and move on.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/number_format.h"
+#include "platform/qt/numeric_field.h"
+#include "stiffener/app/tavro/tavro_window.h"
+#include "stiffener/app/tavro/text_field.h"
+
+namespace tavro {
+
+namespace {
+
+using platform::FieldEvent;
+
+// A limit of a box: the value is rejected when `rejects` holds. A few boxes say the same limit
+// in other words when they are left.
+struct Limit {
+  std::function<bool()> rejects;
+  std::string message;
+  std::string leavingMessage = {};
+};
+
+std::function<std::optional<std::string>(FieldEvent)> firstFailed(std::vector<Limit> limits) {
+  return [limits = std::move(limits)](FieldEvent event) -> std::optional<std::string> {
+    for (const Limit& limit : limits) {
+      if (!limit.rejects()) continue;
+      if (event == FieldEvent::Leaving && !limit.leavingMessage.empty()) return limit.leavingMessage;
+      return limit.message;
+    }
+    return std::nullopt;
+  };
+}
+
+const char* const kMomentFactorLimit = " 3 <= moment factor <= 40 ";
+
+}  // namespace
+
+void TavroWindow::configureBoxes() {
+  auto& c = session_.record;
+  using platform::bindDouble;
+  using platform::bindFloat;
+
+  const platform::NumericFieldContext context{ports_.notifier, [this] { return session_.DecimalSeparatorFlag; }};
+  auto recalc = [this](bool) { recalculate(); };
+  auto recalcUnlessRejected = [this](bool rejected) {
+    if (!rejected) recalculate();
+  };
+  auto withPlanSketch = [this](bool) {
+    refreshPlanSketch();
+    recalculate();
+  };
+  auto withLoadSketch = [this](bool) {
+    refreshLoadSketch();
+    recalculate();
+  };
+  auto to = [](QWidget* box) { return [box] { return box; }; };
+  auto stored = [this] { inputNewerThanResults_ = true; };
+  auto sep = [this] { return session_.decimalSeparator(); };
+
+  struct BoxRow {
+    platform::NumericField* box;
+    platform::FieldBinding field;
+    std::vector<Limit> limits;
+    QWidget* next;
+    std::function<void(bool)> leaving;
+    std::function<void()> afterStore = {};
+    std::function<void()> enterAccepted = {};
+  };
+
+  // The span also sets the lateral-torsional buckling length on an accepted Enter and leaving,
+  // and keeps the secondary-stiffener distances within it.
+  auto spanSetsLt = [this, &c, sep] {
+    c.lt = c.l;
+    view_->setText("ilt", platform::formatPattern(c.lt, "#00", sep()));
+  };
+  auto spanLeaving = [this, &c, sep, spanSetsLt](bool rejected) {
+    if (c.lv1 > c.l) {
+      c.lv1 = c.l;
+      view_->setText("ilv1", platform::formatPattern(c.lv1, "#00", sep()));
+    }
+    if (c.lv2 > c.l) {
+      c.lv2 = c.l;
+      view_->setText("ilv2", platform::formatPattern(c.lv2, "#00", sep()));
+    }
+    if (!rejected) spanSetsLt();
+    refreshPlanSketch();
+    recalculate();
+  };
+  auto spacingSum = [&c] { c.s1s2 = c.s1 + c.s2; };
+  // The plate's yield strength follows its thickness band.
+  auto plateGradeForThickness = [this, &c] {
+    if (procedures_.applyPlateGrade) procedures_.applyPlateGrade(session_, c.plateGrade);
+  };
+
+  const std::vector<BoxRow> rows = {
+      {ilkc_, bindDouble(c.lkc, "#0"), {{[&c] { return c.lkc < 50; }, " 50 <= lkc "}}, imcf_, recalc},
+      {imcf_, bindFloat(c.mfContinuous, "#0.0"),
+       {{[&c] { return c.mfContinuous < 3 || c.mfContinuous > 40; }, kMomentFactorLimit}}, imcs_, recalc},
+      {imcs_, bindDouble(c.ms, "#0.0"), {{[&c] { return c.ms < 3 || c.ms > 40; }, kMomentFactorLimit}}, il_, recalc},
+      {ilks_, bindDouble(c.lks, "#0"), {{[&c] { return c.lks < 50; }, " 50 <= lks "}}, imsf_, recalc},
+      {imsf_, bindFloat(c.mfSniped, "#0.0"),
+       {{[&c] { return c.mfSniped < 3 || c.mfSniped > 40; }, kMomentFactorLimit}}, il_, recalc},
+      {il_, bindDouble(c.l, "#00"),
+       {{[&c] { return c.l < 50; }, " l >= 50 "},
+        {[&c] { return c.l < c.s1; }, " l >= s1 "},
+        {[&c] { return c.l < c.s2; }, " l >= s2 "}},
+       ilg_, spanLeaving, {}, spanSetsLt},
+      {ilg_, bindFloat(c.Lg, "#00"),
+       {{[&c] { return c.Lg < 50; }, " Lg >= 50  ", " Lg >= 50 "},
+        {[&c] { return c.Lg < c.s1s2; }, " Lg >= s1 + s2 "}},
+       it_, recalc},
+      {it_, bindDouble(c.t, "#0.0"), {{[&c] { return c.t < 0.1; }, " 0.1 <= t "}}, is1_, recalc,
+       plateGradeForThickness},
+      {is1_, bindDouble(c.s1, "#00"),
+       {{[&c] { return c.s1 < 10; }, " 10 <= s1  "}, {[&c] { return c.s1 > c.l; }, " s1 <= l  "}}, is2_, recalc,
+       spacingSum},
+      {is2_, bindDouble(c.s2, "#00"),
+       {{[&c] { return c.s2 < 10; }, " 10 <= s2  "}, {[&c] { return c.s2 > c.l; }, " s2 <= l  "}}, ilv1_, recalc,
+       spacingSum},
+      {ilv1_, bindDouble(c.lv1, "#00"),
+       {{[&c] { return c.lv1 < c.s1 || c.lv1 > c.l; }, " s1 <= lv1 <= l  "}}, ilv2_, recalcUnlessRejected},
+      {ilv2_, bindDouble(c.lv2, "#00"),
+       {{[&c] { return c.lv2 < c.s2 || c.lv2 > c.l; }, " s2 <= lv2 <= l  "}}, ilt_, recalcUnlessRejected},
+      {ilt_, bindDouble(c.lt, "#00"), {{[&c] { return c.lt < 50; }, " 50 <= lt "}}, isigx1_, withPlanSketch},
+      {isigx1_, bindDouble(c.Sigx1, "##0.0"), {}, isigx2_, withLoadSketch},
+      {isigx2_, bindFloat(c.Sigx2, "##0.0"), {}, isigy1_, withLoadSketch},
+      {isigy1_, bindDouble(c.Sigy1, "##0.0"), {}, isigy3_, withLoadSketch},
+      {isigy3_, bindFloat(c.Sigy3, "##0.0"), {}, itau1_, withLoadSketch},
+      {itau1_, bindFloat(c.Tau, "##0.0"), {}, ip1_, recalc},
+      {ip1_, bindDouble(c.psd, "##0.000"), {}, iproj_, withLoadSketch},
+  };
+
+  for (const BoxRow& row : rows) {
+    platform::NumericFieldSettings settings;
+    settings.field = row.field;
+    if (!row.limits.empty()) settings.firstRejection = firstFailed(row.limits);
+    settings.afterStore = row.afterStore;
+    settings.enterAccepted = row.enterAccepted;
+    settings.next = to(row.next);
+    settings.leavingSteps = row.leaving;
+    settings.stored = stored;
+    row.box->configure(context, std::move(settings));
+  }
+
+  iproj_->configure([&c](std::string text) { c.project = std::move(text); }, to(iident_));
+  // From the identification, Enter goes to the typed values of the shown page when they are
+  // chosen, else to the span.
+  iident_->configure([&c](std::string text) { c.ident = std::move(text); },
+                     [this, &c]() -> QWidget* {
+                       if (c.Sniped == 0 && c.ManualContinuous == 1) return ilkc_;
+                       if (c.Sniped == 1 && c.ManualSniped == 1) return ilks_;
+                       return il_;
+                     });
+}
+
+}  // namespace tavro

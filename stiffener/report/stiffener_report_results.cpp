@@ -1,0 +1,138 @@
+// The lower half of the stiffener report page: gross properties, the stiffener with its
+// effective plate and its section classes, the result block, the error line and the sketches.
+#include <algorithm>
+
+#include "platform/core/number_format.h"
+#include "stiffener/engine/calculate.h"
+#include "stiffener/profiles/sketches/section_sketches.h"
+#include "stiffener/report/load_sketch.h"
+#include "stiffener/report/plan_sketch.h"
+#include "stiffener/report/property_blocks.h"
+#include "stiffener/report/result_blocks.h"
+#include "stiffener/report/stiffener_report_rows.h"
+
+namespace stiffener {
+
+namespace {
+
+using platform::formatPattern;
+
+// The stiffener's properties beside the section sketch: the gross block under "Stiffener
+// property:", the elastic and plastic properties with the effective plate, and the classes.
+void PrintSectionProperties(platform::DrawTarget& page, const StiffenerSession& session,
+                            StiffenerReportRows& rows) {
+  const StiffenerCase& c = session.record;
+  const char sep = session.decimalSeparator();
+  const double L = rows.layout.leftMargin;
+  const double R_S = rows.stiffenerRow;
+  float& side = rows.sideRow;
+  side = static_cast<float>(R_S);
+
+  report::PrintSubHeading(page, L + 42, R_S, "Stiffener property:");
+  PropertyBlock block;
+  if (PropertyBlockOf(c.ProfileType, block))
+    PrintPropertyBlock(page, block, c, R_S, {L + 42, -1, L + 47, L + 59}, sep);
+
+  const report::QuantityColumns section{L + 67, -1, L + 67 + 8, L + 67 + 20};
+  auto line = [&](const char* label, const std::string& value, const char* unit) {
+    side += 1;
+    report::PrintQuantity(page, section, side, label, {}, value, unit);
+  };
+  report::PrintSubHeading(page, section.label, R_S, "Incl. eff. plate: (elastic)");
+  line("zp", formatPattern(c.zp, "##0.0", sep), "mm");
+  line("Ae", formatPattern(c.Ae, "0.000E+0", sep), "mm2");
+  line("Ie", formatPattern(c.Ie, "0.000E+0", sep), "mm4");
+  line("Wep", formatPattern(c.Wep, "0.000E+0", sep), "mm3");
+  line("Wes", formatPattern(c.Wes, "0.000E+0", sep), "mm3");
+
+  side += 1;
+  report::PrintSubHeading(page, section.label, side,
+                          c.fys == c.fyp ? "Incl. eff. plate: (plastic)"
+                                         : "Incl. eff. plate: (pl. based on fys)");
+  line("zp", formatPattern(c.zpPl - c.t / 2, "##0.0", sep), "mm");
+  line("Wp", formatPattern(c.Wp, "0.000E+0", sep), "mm3");
+  line("MplRd", formatPattern(c.MplRd, "##0.0", sep), "kNm");
+
+  side += 1.1f;
+  page.line(section.label, side, rows.layout.ruleEnd(), side);
+  side += 0.2f;
+
+  const double classX = section.label + page.textWidth("Flangeclass: ");
+  auto classLine = [&](const char* label, double value, const char* text) {
+    report::PrintAt(page, section.label, side, label);
+    report::PrintAt(page, classX, side, report::NumberForm(value, sep));
+    report::PrintOn(page, text);
+  };
+  classLine("Webclass: ", c.WebClassPlateCompression, " M - Pl in compr.");
+  side += 1;
+  classLine("Webclass: ", c.WebClassPlateTension, " M - Pl in tens.");
+  side += 1;
+  classLine("Webclass: ", c.WebClassAxial, " N - Axial force");
+  // Flat bars and bulb flats have no flange class.
+  if (c.ProfileType < 4 || c.ProfileType > 6) {
+    side += 1;
+    classLine("Flangeclass: ", c.FlangeClass, "");
+  }
+  side += 1;
+
+  rows.currentRow += 0.5;
+  rows.currentRow = std::max(rows.currentRow, static_cast<double>(side));
+  report::PrintRule(page, rows.layout, rows.currentRow);
+  rows.currentRow += 1;
+}
+
+void PrintResultBlockAndErrorLine(platform::DrawTarget& page, const StiffenerSession& session,
+                                  StiffenerReportRows& rows) {
+  const StiffenerCase& c = session.record;
+  const char sep = session.decimalSeparator();
+  if (ShowsSectionControl(c))
+    PrintSectionControl(page, c, rows.layout, rows.currentRow, sep);
+  else
+    PrintBucklingControl(page, c, rows.layout, rows.currentRow, sep);
+
+  rows.currentRow += 1;
+  if (!RunHasError(session)) return;
+  report::PrintAt(page, rows.layout.leftMargin, rows.currentRow, "ERROR in Calculation!");
+  // A failed run names its failure, so the page says which result cannot be trusted.
+  if (session.CalculationError == 1 && !c.work.runFailure.empty())
+    report::PrintAt(page, rows.layout.leftMargin, rows.currentRow + 1, c.work.runFailure);
+}
+
+// The plan and load sketches in the free rows of the geometry and stress blocks, and the
+// section sketch beside the property blocks, on a scale of 300 across and 500 up.
+void PrintSketchPanel(platform::DrawTarget& page, const StiffenerSession& session,
+                      const StiffenerReportRows& rows) {
+  const StiffenerCase& c = session.record;
+  const auto& layout = rows.layout;
+  page.setFontSize(layout.fontSize - 2);
+  page.setScaleRect(0, 500, 300, -500);
+
+  const double xA = 30;
+  const double xB = (layout.leftMargin + 48) / layout.pageColumns * 300;
+  const double yG = (layout.pageRows - (rows.geometryRow + 11)) / layout.pageRows * 500;
+  const float yS =
+      static_cast<float>((layout.pageRows - (rows.stiffenerRow + 11.5)) / layout.pageRows * 500);
+
+  page.setDrawWidth(layout.lineWidth);
+  page.rectangle(xA, yG - 5, xA + 100, yG + 70);
+  page.rectangle(xB, yG - 5, xB + 100, yG + 70);
+  page.rectangle(xA, yS - 5, xA + 100, yS + 70);
+
+  DrawPlanSketch(page, c, xA, yG, kPlanSketchOnReport);
+  DrawLoadSketch(page, c, xB - 5, yG);
+  const double sectionX = (c.ProfileType == 6 || c.ProfileType == 7) ? xA + 2 : xA;
+  DrawProfileSketch(page, c.ProfileType, sectionX, yS);
+
+  page.setFontSize(layout.fontSize);
+}
+
+}  // namespace
+
+void PrintReportResults(platform::DrawTarget& page, const StiffenerSession& session,
+                        StiffenerReportRows& rows) {
+  PrintSectionProperties(page, session, rows);
+  PrintResultBlockAndErrorLine(page, session, rows);
+  PrintSketchPanel(page, session, rows);
+}
+
+}  // namespace stiffener
