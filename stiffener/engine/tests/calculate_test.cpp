@@ -102,6 +102,24 @@ TEST_F(CalculateRun, ANonFiniteResultSetsTheErrorStateAndNeverShowsAPassingUsage
   EXPECT_EQ(view.control("ouf1s").backColor, BackColor::LightRed);
 }
 
+TEST_F(CalculateRun, NoUsageFactorOfAFailedCalculationPasses) {
+  // A negative plate thickness (warned, then used) leaves the radius of gyration without value;
+  // the slenderness that follows has none either, and the usage factors that come out are
+  // numbers without meaning. Whichever frame shows them, none may pass on white.
+  record().t = -20;
+  record().psd = 0.3;
+  Calculate(session);
+  ASSERT_EQ(session.CalculationError, 1);
+  ASSERT_EQ(messages(), std::vector<std::string>{"Calculation error: the radius of gyration ie has no finite value"});
+  int shown = 0;
+  for (const char* label : {"ouf1s", "ouf1p", "ouf2s", "ouf2p", "oufpl", "ouf1", "ouf2", "oufpl2"}) {
+    if (!view.wasWritten(label)) continue;
+    ++shown;
+    EXPECT_EQ(view.control(label).backColor, BackColor::LightRed) << label << " " << view.control(label).text;
+  }
+  EXPECT_GE(shown, 3);
+}
+
 TEST_F(CalculateRun, AFailedRunLeavesNoResultOfTheRunBefore) {
   Calculate(session);
   ASSERT_EQ(view.control("ouf1s").text, "0.76");
