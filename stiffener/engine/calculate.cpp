@@ -20,6 +20,7 @@ void ComputeCheck(StiffenerSession& session) {
     ComputeEffectiveWidth(session);
     CheckLateralPressure(session);
     ComputeEffectiveSection(session);
+    CheckSectionResultsFinite(c);
     ComputeUsageFactors(session);
     if (c.Sniped == 0 && c.ZStarOptimize == 1) ScanZStar(session);
   } catch (const std::exception& error) {

@@ -1,7 +1,9 @@
 #include "stiffener/engine/run_failure.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <string>
 
 #include "stiffener/engine/stiffener_case.h"
 
@@ -24,7 +26,9 @@ struct ResultField {
         [](StiffenerCase& c) { c.field = std::numeric_limits<decltype(c.field)>::quiet_NaN(); } \
   }
 
-const ResultField kResults[] = {
+// The design stresses, the plate fields and the effective section: the results of the steps
+// before the usage factors.
+const ResultField kSectionResults[] = {
     KALDUR_RESULT(Sigxs, "the design stress Sigxs"),
     KALDUR_RESULT(Sigys, "the design stress Sigys"),
     KALDUR_RESULT(work.s, "the mean spacing s"),
@@ -46,6 +50,10 @@ const ResultField kResults[] = {
     KALDUR_RESULT(WebClassPlateCompression, "the web class (plate in compression)"),
     KALDUR_RESULT(WebClassPlateTension, "the web class (plate in tension)"),
     KALDUR_RESULT(WebClassAxial, "the web class (axial force)"),
+};
+
+// The usage factors and the z* optimisation.
+const ResultField kUsageResults[] = {
     KALDUR_RESULT(lk, "the buckling length lk"),
     KALDUR_RESULT(lkInUse, "the buckling length in use"),
     KALDUR_RESULT(NSd, "the axial force NSd"),
@@ -77,6 +85,18 @@ const ResultField kResults[] = {
 
 #undef KALDUR_RESULT
 
+// Names the first field of the list that is not a finite number; false when there is one.
+template <std::size_t N>
+bool AllFinite(StiffenerCase& record, const ResultField (&fields)[N]) {
+  for (const auto& field : fields) {
+    if (!std::isfinite(field.get(record))) {
+      RecordRunFailure(record, std::string("Calculation error: ") + field.name + " has no finite value");
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void RecordRunFailure(StiffenerCase& record, std::string message) {
@@ -84,18 +104,16 @@ void RecordRunFailure(StiffenerCase& record, std::string message) {
 }
 
 void InvalidateResults(StiffenerCase& record) {
-  for (const auto& field : kResults) field.clear(record);
+  for (const auto& field : kSectionResults) field.clear(record);
+  for (const auto& field : kUsageResults) field.clear(record);
   record.Pl = 0;           // shown as "-"
   record.FlangeClass = 0;  // no class: never the moment-only output
 }
 
+void CheckSectionResultsFinite(StiffenerCase& record) { AllFinite(record, kSectionResults); }
+
 void CheckResultsFinite(StiffenerCase& record) {
-  for (const auto& field : kResults) {
-    if (!std::isfinite(field.get(record))) {
-      RecordRunFailure(record, std::string("Calculation error: ") + field.name + " has no finite value");
-      return;
-    }
-  }
+  if (AllFinite(record, kSectionResults)) AllFinite(record, kUsageResults);
 }
 
 }  // namespace stiffener

@@ -19,4 +19,9 @@ void InvalidateResults(StiffenerCase& record);
 // Records a failure naming the first result that is not a finite number.
 void CheckResultsFinite(StiffenerCase& record);
 
+// The same for the results of the steps before the usage factors (design stresses to effective
+// section), so that a value without meaning there is named before the usage factors meet what
+// follows from it.
+void CheckSectionResultsFinite(StiffenerCase& record);
+
 }  // namespace stiffener

@@ -13,7 +13,7 @@ namespace {
 class ResultWriter {
  public:
   explicit ResultWriter(StiffenerSession& session)
-      : form_(MainForm(session)), sep_(session.decimalSeparator()) {}
+      : form_(MainForm(session)), sep_(session.decimalSeparator()), calculationFailed_(session.CalculationError == 1) {}
 
   template <typename Number>
   void Value(const char* label, Number value, const char* pattern) {
@@ -22,9 +22,11 @@ class ResultWriter {
 
   // Light red above 1.0, and for a value that is not a number: a usage factor without value
   // never passes. Exactly 1.0 stays white; the colour follows the value, not the rounded text.
+  // In a failed calculation no usage factor passes: its number was computed from a value that
+  // had none.
   template <typename Number>
   void UsageFactor(const char* label, Number value) {
-    const bool passes = value <= 1.0;
+    const bool passes = value <= 1.0 && !calculationFailed_;
     form_.setBackColor(label, passes ? platform::BackColor::White : platform::BackColor::LightRed);
     Value(label, value, "#0.00");
   }
@@ -41,6 +43,7 @@ class ResultWriter {
  private:
   platform::ViewPort& form_;
   char sep_;
+  bool calculationFailed_;
 };
 
 }  // namespace

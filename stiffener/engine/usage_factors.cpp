@@ -1,5 +1,7 @@
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "platform/core/number_format.h"
 #include "stiffener/engine/check_steps.h"
@@ -14,6 +16,14 @@ namespace {
 const double kPi = static_cast<double>(3.141593f);
 
 double Sq(double x) { return x * x; }
+
+// A zero divisor that a later step would swallow (an infinite strength gives a slenderness of 0,
+// an infinite negative factor falls to its lower bound) fails the run here, naming the value,
+// instead of giving a usage factor that looks sound.
+double RequireFinite(double value, const char* name) {
+  if (!std::isfinite(value)) throw std::domain_error(std::string(name) + " has no finite value");
+  return value;
+}
 
 // Buckling curve with imperfection mu: reduced strength of a member of slenderness lambda.
 double ReducedStrength(double strength, double lambda, double mu) {
@@ -81,6 +91,10 @@ double TorsionalStrength(const StiffenerCase& c, double G) {
 
   const double fys = c.fys;
   if (type == 7 || type == 8) return fys;  // closed and channel sections: no torsional buckling
+  // Its root is the slenderness: only a positive finite stress gives one.
+  if (!(std::isfinite(fET) && fET > 0)) {
+    throw std::domain_error("the torsional buckling stress fET has no positive finite value");
+  }
   const double lambdaT = std::sqrt(fys / fET);
   const double mu = 0.35 * (lambdaT - 0.6);
   return lambdaT > 0.6 ? ReducedStrength(fys, lambdaT, mu) : fys;
@@ -180,7 +194,8 @@ void ComputeUsageFactors(StiffenerSession& session) {
   // Shear buckling of the girder panel and of the local plate field, and the axial force that
   // shear above the girder panel's strength adds.
   const double Lg = c.Lg;
-  const double kg = l > Lg ? 5.34 * Sq(l / Lg) + 4 : 5.34 + 4 * Sq(l / Lg);
+  const double kg =
+      RequireFinite(l > Lg ? 5.34 * Sq(l / Lg) + 4 : 5.34 + 4 * Sq(l / Lg), "the shear buckling coefficient kg");
   const double lambdaG = 0.035 * l / t / std::sqrt(kg) * std::sqrt(fyp / 235);
   const double tauCrg = lambdaG < 1 ? 0.6 * fyp : 0.6 * fyp / Sq(lambdaG);
   const double sm = (w.sPl1 + static_cast<double>(w.sPl2)) / 2;
@@ -201,7 +216,8 @@ void ComputeUsageFactors(StiffenerSession& session) {
 
   // Equivalent lateral pressure of the transverse stress.
   const double hf = (c.ProfileType == 4 || c.ProfileType == 5) ? 0.0 : c.tf;
-  double C0 = (0.4 - 0.8 / Sq(Lg / s)) * (fyp / E) * Sq(l / s) * t / (c.H - hf);
+  double C0 = RequireFinite((0.4 - 0.8 / Sq(Lg / s)) * (fyp / E) * Sq(l / s) * t / (c.H - hf),
+                            "the factor C0 of the equivalent lateral pressure");
   if (C0 < 0.02 * t / s) C0 = 0.02 * t / s;
   const double gov = w.SigyGov, other = w.SigyOther;
   c.p0 = 0;

@@ -102,6 +102,68 @@ TEST_F(CalculateRun, ANonFiniteResultSetsTheErrorStateAndNeverShowsAPassingUsage
   EXPECT_EQ(view.control("ouf1s").backColor, BackColor::LightRed);
 }
 
+TEST_F(CalculateRun, NoUsageFactorOfAFailedCalculationPasses) {
+  // A negative plate thickness (warned, then used) leaves the radius of gyration without value;
+  // the slenderness that follows has none either, and the usage factors that come out are
+  // numbers without meaning. Whichever frame shows them, none may pass on white.
+  record().t = -20;
+  record().psd = 0.3;
+  Calculate(session);
+  ASSERT_EQ(session.CalculationError, 1);
+  ASSERT_EQ(messages(), std::vector<std::string>{"Calculation error: the radius of gyration ie has no finite value"});
+  int shown = 0;
+  for (const char* label : {"ouf1s", "ouf1p", "ouf2s", "ouf2p", "oufpl", "ouf1", "ouf2", "oufpl2"}) {
+    if (!view.wasWritten(label)) continue;
+    ++shown;
+    EXPECT_EQ(view.control(label).backColor, BackColor::LightRed) << label << " " << view.control(label).text;
+  }
+  EXPECT_GE(shown, 3);
+}
+
+class DivisionByZero;
+
+struct SwallowedDivision {
+  const char* name;
+  void (*degenerate)(DivisionByZero& fixture, StiffenerCase& c);
+  const char* message;
+};
+
+class DivisionByZero : public test_support::CheckFixture, public ::testing::WithParamInterface<SwallowedDivision> {
+ public:
+  using test_support::CheckFixture::SelectProfile;
+};
+
+// A zero that the boxes warn about but store: the infinity it gives would vanish into a
+// slenderness of 0 or a lower bound, and a usage factor that looks sound would come out. The
+// run fails instead, says where, and shows no usage factor.
+TEST_P(DivisionByZero, FailsTheRunInsteadOfVanishingIntoASoundLookingResult) {
+  GetParam().degenerate(*this, record());
+  Calculate(session);
+  EXPECT_EQ(session.CalculationError, 1);
+  EXPECT_EQ(messages(), std::vector<std::string>{GetParam().message});
+  EXPECT_TRUE(view.control("Error_04").visible);
+  for (const char* label : {"ouf1s", "ouf1p", "ouf2s", "ouf2p"}) {
+    EXPECT_EQ(view.control(label).text, "-") << label;
+    EXPECT_EQ(view.control(label).backColor, BackColor::LightRed) << label;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ZeroDivisors, DivisionByZero,
+    ::testing::Values(
+        SwallowedDivision{"TorsionalBucklingLength", [](DivisionByZero&, StiffenerCase& c) { c.lt = 0; },
+                          "Calculation error: the torsional buckling stress fET has no positive finite value"},
+        SwallowedDivision{"GirderLength", [](DivisionByZero&, StiffenerCase& c) { c.Lg = 0; },
+                          "Calculation error: the shear buckling coefficient kg has no finite value"},
+        // A U profile as high as its wall is thick, under a girder shorter than 1.4 s.
+        SwallowedDivision{"WebHeight",
+                          [](DivisionByZero& f, StiffenerCase& c) {
+                            f.SelectProfile(8, 8, 100, 8, 0);
+                            c.Lg = 600;
+                          },
+                          "Calculation error: the factor C0 of the equivalent lateral pressure has no finite value"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CalculateRun, AFailedRunLeavesNoResultOfTheRunBefore) {
   Calculate(session);
   ASSERT_EQ(view.control("ouf1s").text, "0.76");
