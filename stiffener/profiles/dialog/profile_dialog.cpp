@@ -1,5 +1,6 @@
 #include "stiffener/profiles/dialog/profile_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -144,8 +145,14 @@ ProfileDialog::ProfileDialog(const ProfileForm& form, QWidget* parent) : QDialog
   whole->addWidget(outer_);
 
   if (form.widthOverFrame > 0) {
-    const int width = static_cast<int>(std::lround(form.widthOverFrame * outer_->sizeHint().width()));
-    setMinimumWidth(width);
+    // The outer frame spans the dialog's contents, so the widening goes into the side margins:
+    // the dialog becomes widthOverFrame times the frame's width, with the frame's left edge at
+    // 0.02 times the new width and the rest of the widening on the right.
+    const QMargins margins = whole->contentsMargins();
+    const int frameWidth = whole->sizeHint().width() - margins.left() - margins.right();
+    const int width = static_cast<int>(std::lround(form.widthOverFrame * frameWidth));
+    const int left = static_cast<int>(std::lround(0.02 * width));
+    whole->setContentsMargins(left, margins.top(), std::max(0, width - frameWidth - left), margins.bottom());
   }
 
   view_ = std::make_unique<platform::QtViewPort>(this);

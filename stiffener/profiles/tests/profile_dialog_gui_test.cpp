@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFrame>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -195,6 +196,19 @@ TEST_F(ProfileDialogTest, SketchBoxDrawsTheTypesSketchWithoutFailing) {
     });
     EXPECT_EQ(error, "") << type;
   }
+}
+
+TEST_F(ProfileDialogTest, FlatBarCatalogueDialogIsWidenedAroundItsOuterFrame) {
+  int width = 0, frameWidth = 0, frameLeft = 0;
+  open(4, [&](profiles::ProfileDialog& d) {
+    showActive(d);
+    width = d.width();
+    frameWidth = d.outerFrame()->width();
+    frameLeft = d.outerFrame()->x();
+    return closeBox(d);
+  });
+  EXPECT_NEAR(width, 1.06 * frameWidth, 1.0);
+  EXPECT_NEAR(frameLeft, 0.02 * width, 1.0);
 }
 
 // One entry in a built-up box: the text typed, then Enter or Tab.
