@@ -1,6 +1,7 @@
 // The lower half of the stiffener report page: gross properties, the stiffener with its
 // effective plate and its section classes, the result block, the error line and the sketches.
 #include <algorithm>
+#include <string_view>
 
 #include "platform/core/number_format.h"
 #include "stiffener/engine/calculate.h"
@@ -81,6 +82,18 @@ void PrintSectionProperties(platform::DrawTarget& page, const StiffenerSession& 
   rows.currentRow += 1;
 }
 
+// Behind the error line just printed: one blank and the run's failure in the small font.
+void PrintFailureReason(platform::DrawTarget& page, const report::ReportLayout& layout,
+                        std::string_view failure) {
+  constexpr std::string_view kPrefix = "Calculation error: ";
+  if (failure.starts_with(kPrefix)) failure.remove_prefix(kPrefix.size());
+  const double bodyBottom = page.currentY() + page.textHeight(failure);
+  page.setFontSize(layout.fontSize - 2);
+  const double x = page.currentX() + page.textWidth(" ");
+  report::PrintAt(page, x, bodyBottom - page.textHeight(failure), failure);
+  page.setFontSize(layout.fontSize);
+}
+
 void PrintResultBlockAndErrorLine(platform::DrawTarget& page, const StiffenerSession& session,
                                   StiffenerReportRows& rows) {
   const StiffenerCase& c = session.record;
@@ -93,9 +106,11 @@ void PrintResultBlockAndErrorLine(platform::DrawTarget& page, const StiffenerSes
   rows.currentRow += 1;
   if (!RunHasError(session)) return;
   report::PrintAt(page, rows.layout.leftMargin, rows.currentRow, "ERROR in Calculation!");
-  // A failed run names its failure, so the page says which result cannot be trusted.
+  // A failed run names its failure, so the page says which result cannot be trusted. On the
+  // fullest page the error line is the last row that fits, so the reason follows on that line
+  // in the sketch font, bottom-aligned with it, without repeating "Calculation error: ".
   if (session.CalculationError == 1 && !c.work.runFailure.empty())
-    report::PrintAt(page, rows.layout.leftMargin, rows.currentRow + 1, c.work.runFailure);
+    PrintFailureReason(page, rows.layout, c.work.runFailure);
 }
 
 // The plan and load sketches in the free rows of the geometry and stress blocks, and the

@@ -79,7 +79,10 @@ TEST_F(StiffenerReportOfAComputedCase, AxialForceBeyondTheEulerForcePrintsNoPass
   print();
   ASSERT_EQ(session.CalculationError, 1) << "the case must reach the Euler force";
   EXPECT_TRUE(PrintedAnywhere(page, "ERROR in Calculation!"));
-  EXPECT_TRUE(PrintedAnywhere(page, c().work.runFailure));
+  const std::string prefix = "Calculation error: ";
+  ASSERT_EQ(c().work.runFailure.rfind(prefix, 0), 0u);
+  EXPECT_TRUE(PrintedAnywhere(page, c().work.runFailure.substr(prefix.size())))
+      << "the error line names the failure";
   for (const char* label : {"UF1s = ", "UF1p = ", "UF2s = ", "UF2p = "}) {
     for (const auto& t : page.texts()) {
       if (t.text != label) continue;

@@ -442,7 +442,34 @@ TEST_P(StiffenerReportErrorLine, PrintedBelowTheResultBlockOnlyWhenARunFlagIsSet
     EXPECT_TRUE(PrintedAt(page, "ERROR in Calculation!", 11, row));
     EXPECT_EQ(page.findText("ERROR in Calculation!")->font.size, 10) << "the body font";
   }
-  if (e.calculation == 1) EXPECT_TRUE(PrintedAt(page, e.failure, 11, row + 1));
+  if (e.calculation == 1) {
+    // The reason follows on the error line itself, without repeating "Calculation error: ".
+    auto reason = page.findText(std::string(e.failure).substr(std::string("Calculation error: ").size()));
+    ASSERT_TRUE(reason);
+    auto error = page.findText("ERROR in Calculation!");
+    EXPECT_GT(reason->x, error->x + error->width);
+    EXPECT_NEAR(reason->y + reason->height, error->y + error->height, 1e-9) << "on the same line";
+  }
+}
+
+TEST_F(StiffenerReportPage, AFailedRunsReasonStaysOnTheGridOnTheFullestPage) {
+  // The longest page: lv lines, a lateral row, a flange class line and a failed run.
+  c().lv1 = 2000;
+  session.CalculationError = 1;
+  c().work.runFailure =
+      "Calculation error: the axial force NSd = 5032.7 kN reaches the Euler force NE = 3308.5 kN: "
+      "the stiffener fails";
+  print();
+  auto error = page.findText("ERROR in Calculation!");
+  ASSERT_TRUE(error);
+  EXPECT_NEAR(error->y, 41 + 14.3 + 1 + 9.5 + 1, 1e-4) << "the error line keeps its row";
+  for (const auto& t : page.texts()) {
+    // The page grid's texts from the error line down; the sketch labels lie far above row 80
+    // in the sketch scale.
+    if (t.y < error->y - 1e-4 || t.y > 80) continue;
+    EXPECT_LE(t.y + t.height, 68) << "\"" << t.text << "\" runs below the last row";
+    EXPECT_LE(t.x + t.width, 104.5) << "\"" << t.text << "\" runs past the rules";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -451,7 +478,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"LateralPressure", 1, 0, 0, "", true},
                       ErrorCase{"EffectiveWidth", 0, 1, 0, "", true},
                       ErrorCase{"FailedRun", 0, 0, 1,
-                                "NSd = 2500.0 kN reaches the Euler force NE = 2400.0 kN", true}),
+                                "Calculation error: NSd = 2500.0 kN reaches the Euler force "
+                                "NE = 2400.0 kN",
+                                true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StiffenerReportPage, SketchPanelFramesThePlanLoadAndSectionSketches) {
