@@ -311,9 +311,25 @@ TEST_F(BatchRun, ListingNumbersUseTheScreensDecimalSeparator) {
       << out[11];
 }
 
-TEST_F(BatchRun, WithoutEntriesTheListingIsItsHeader) {
-  auto db = read("\"P\",0,355,355,210000,1.15,0,0,0,1\r\n");
-  EXPECT_EQ(lines(BuildResultListing(session, db, window)).size(), 11u);
+TEST_F(BatchRun, WithoutEntriesTheListingIsTheFilesHeader) {
+  auto db = read("\"Jacket\",0,300,320,205000,1.1,1,1,1,1\r\n");
+  // The window shows its own case meanwhile; the header describes the file, not the window.
+  session.record.project = "Window";
+  session.record.fyp = 235;
+  const StiffenerCase before = session.record;
+  auto out = lines(BuildResultListing(session, db, window));
+  ASSERT_EQ(out.size(), 11u);
+  EXPECT_EQ(out[0], "Project: Jacket");
+  EXPECT_EQ(out[1], "Material-plate: 300.00");
+  EXPECT_EQ(out[2], "Material-stiff: 320.00");
+  EXPECT_EQ(out[3], "E-modulus: 2.05E+5");
+  EXPECT_EQ(out[4], "Materialfactor: 1.10");
+  EXPECT_EQ(out[5], "Sniped-stiffener:  Yes");
+  EXPECT_EQ(out[6], "Manual_lk/m-values Yes");
+  EXPECT_EQ(out[7], "z*-optimize: Yes");
+  EXPECT_EQ(out[8], "Only_moment_calculation_if_N<0.1*Nsd: No");
+  EXPECT_EQ(session.record.project, before.project) << "no entry was loaded into the window";
+  EXPECT_EQ(session.record.fyp, before.fyp);
 }
 
 }  // namespace
