@@ -122,7 +122,15 @@ std::string BuildResultListing(StiffenerSession& session, StiffenerDatabase& dat
     if (i == 0) lines = ListingHeader(session);
     lines += ListingLine(session);
   }
-  if (database.EntryCount() == 0) return ListingHeader(session);
+  if (database.EntryCount() == 0) {
+    // No entry puts the file's header into the case: the header lines take it from the file
+    // all the same, and the window keeps its case.
+    StiffenerSession headerOnly;
+    headerOnly.record = session.record;
+    headerOnly.DecimalSeparatorFlag = session.DecimalSeparatorFlag;
+    copyHeader(database.header, headerOnly.record);
+    return ListingHeader(headerOnly);
+  }
   LoadDatabaseEntry(session, database, 0, window);
   return lines;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -8,10 +9,14 @@
 #include "stiffener/app/tavro/batch_database.h"
 #include "stiffener/app/tavro/batch_listing.h"
 #include "stiffener/app/tavro/batch_loader.h"
+#include "platform/core/number_format.h"
+#include "stiffener/engine/calculate.h"
 #include "stiffener/engine/stiffener_session.h"
 
 namespace stiffener {
 namespace {
+
+using platform::formatPattern;
 
 class CountingWindow : public DatabaseWindowSteps {
  public:
@@ -176,6 +181,109 @@ TEST_F(BatchRun, TheListingDoesNotDependOnWhatTheWindowShowedBefore) {
   EXPECT_EQ(first, second);
 }
 
+// One entry of every profile type the batch file takes, continuous and sniped headers.
+std::string everyTypeFile(const char* header) {
+  std::string text = header;
+  const char* const profiles[] = {"0,1,0,0,0,0", "1,0,200,90,9,12", "2,0,0,0,0,0", "3,0,250,100,10,14",
+                                  "4,0,0,0,0,0", "5,0,180,11,0,0",  "6,1,0,0,0,0", "7,0,200,100,8,0",
+                                  "8,0,160,80,7,0"};
+  int n = 0;
+  for (const char* profile : profiles) {
+    text += "\"E" + std::to_string(n++) + "\"," + profile + ",2800,20,11," + kGeometry + "\r\n";
+  }
+  return text;
+}
+
+TEST_F(BatchRun, NoProfileTypesListingDependsOnWhatTheWindowShowedBefore) {
+  for (const char* header : {"\"P\",0,355,355,210000,1.15,1,0,0,1\r\n", "\"P\",0,355,355,210000,1.15,0,0,1,0\r\n",
+                             "\"P\",0,355,355,210000,1.15,0,1,0,0\r\n"}) {
+    SCOPED_TRACE(header);
+    auto db = read(everyTypeFile(header));
+    ASSERT_EQ(db.EntryCount(), 9);
+    SetDefaults(session.record);
+    const std::string first = BuildResultListing(session, db, window);
+
+    // Every profile and option field the entries do not all carry holds something else now.
+    StiffenerCase& c = session.record;
+    c.H = 333; c.B = 44; c.tw = 3; c.tf = 27; c.c = 55; c.r = 3; c.A = 9999;
+    c.catalogueRow = {0, 0, 0, 0};
+    c.lkc = c.lks = 1234; c.ms = 3; c.mfContinuous = 5; c.mfSniped = 33;
+    c.zStar = 0.05; c.tGoverning = 40;
+    c.ZStarOptimize = 1 - c.ZStarOptimize;
+    session.LateralPressureError = 1;
+    session.EffectiveWidthError = 1;
+    const std::string second = BuildResultListing(session, db, window);
+    EXPECT_EQ(first, second);
+  }
+}
+
+// A listing line piece by piece: each value in its pattern, one blank between pieces, the
+// sniped " - " in the place of ms, and the trailing blank of a line without error.
+struct Piece {
+  const char* column;
+  double value;
+  int decimals;  // -1: the default text form of a single-precision value
+  int minIntegerDigits = 1;
+};
+
+void ExpectLinePieces(const std::string& line, const std::string& head, const std::vector<Piece>& pieces) {
+  ASSERT_EQ(line.rfind(head, 0), 0u) << line;
+  ASSERT_EQ(line.back(), ' ') << line;
+  std::vector<std::string> tokens;
+  std::stringstream rest(line.substr(head.size(), line.size() - head.size() - 1));
+  for (std::string token; std::getline(rest, token, ' ');) tokens.push_back(token);
+  ASSERT_EQ(tokens.size(), pieces.size()) << line;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& p = pieces[i];
+    const std::string& token = tokens[i];
+    SCOPED_TRACE(std::string(p.column) + " = \"" + token + "\"");
+    if (p.decimals >= 0) {
+      const std::string digits = token[0] == '-' ? token.substr(1) : token;
+      const std::size_t point = std::min(digits.find('.'), digits.size());
+      EXPECT_EQ(static_cast<int>(point == digits.size() ? 0 : digits.size() - point - 1), p.decimals);
+      EXPECT_GE(static_cast<int>(point), p.minIntegerDigits);
+      EXPECT_NEAR(std::stod(token), p.value, 0.5 * std::pow(10.0, -p.decimals) + 1e-9);
+    } else {
+      EXPECT_EQ(static_cast<float>(std::stod(token)), static_cast<float>(p.value)) << "7 digits give the single value back";
+    }
+  }
+}
+
+TEST_F(BatchRun, EveryPieceOfAnEntryLineHasItsPatternAndOneBlankBetween) {
+  for (bool sniped : {false, true}) {
+    SCOPED_TRACE(sniped ? "sniped" : "continuous");
+    auto db = read(std::string(sniped ? "\"P\",0,355,355,210000,1.15,0,0,1,1\r\n" : "\"P\",0,355,355,210000,1.15,1,0,0,1\r\n") +
+                   "\"Odd\",3,0,250,100,10,14,2700,20.5,11.5,2900,3100,18.5,610,590,2400,2500,2600,-120.5,-110,-25,-35,30.5,0.05\r\n");
+    auto out = lines(BuildResultListing(session, db, window));
+    ASSERT_EQ(out.size(), 12u);
+    const StiffenerCase& c = session.record;
+    ASSERT_FALSE(RunHasError(session));
+    std::vector<Piece> pieces = {{"lk", c.lkInUse, 0}, {"mf", sniped ? c.mfSniped : c.mfContinuous, 1}};
+    if (!sniped) pieces.push_back({"ms", c.ms, 1});
+    const std::vector<Piece> inputsAndResults = {
+        {"L", c.l, -1},          {"Lg", c.Lg, -1},        {"t", c.t, -1},          {"s1", c.s1, -1},
+        {"s2", c.s2, -1},        {"lv1", c.lv1, -1},      {"lv2", c.lv2, -1},      {"lt", c.lt, -1},
+        {"Sigx1", c.Sigx1, -1},  {"Sigx2", c.Sigx2, -1},  {"Sigy1", c.Sigy1, -1},  {"Sigy2", c.Sigy3, -1},
+        {"Tau", c.Tau, -1},      {"pd", c.psd, -1},       {"z*", c.zStar * 1000, 1}, {"lk", c.lkInUse, 0},
+        {"se", c.se, 1, 2},      {"Sigxs", c.Sigxs, 1, 2}, {"Sigys", c.Sigys, 1, 2}, {"Nsd", c.NSd, 1, 2},
+        {"Nrd", c.NRd, 1, 2},    {"Nksrd", c.NksRd, 1},   {"Nkprd", c.NkpRd, 1},   {"Msrd", c.MsRd, 1},
+        {"Mprd", c.MpRd, 1},     {"M1sSd", c.M1sSd, 1},   {"M1pSd", c.M1pSd, 1},   {"M2sSd", c.M2sSd, 1},
+        {"M2pSd", c.M2pSd, 1},   {"prd", c.prd, 3},       {"UF1s", c.UF1s, 2},     {"UF1p", c.UF1p, 2},
+        {"UF2s", c.UF2s, 2},     {"UF2p", c.UF2p, 2},     {"UFl", c.UFl, 2}};
+    pieces.insert(pieces.end(), inputsAndResults.begin(), inputsAndResults.end());
+    // The listing ends by loading entry 0 again, so the case holds the entry's results.
+    const std::string head = "Odd Built-up:T250x100x10.0x14.0 ";
+    if (sniped) {
+      // lk, mf, then " - " between single blanks in the place of ms.
+      const std::string lkmf = formatPattern(c.lkInUse, "0") + " " + formatPattern(c.mfSniped, "0.0");
+      pieces.erase(pieces.begin(), pieces.begin() + 2);
+      ExpectLinePieces(out[11], head + lkmf + "  -  ", pieces);
+    } else {
+      ExpectLinePieces(out[11], head, pieces);
+    }
+  }
+}
+
 TEST_F(BatchRun, AfterTheListingTheWindowShowsEntryZeroAndTheDialogWillReopenAtOne) {
   auto db = read(kTwoEntryFile);
   BuildResultListing(session, db, window);
@@ -203,9 +311,25 @@ TEST_F(BatchRun, ListingNumbersUseTheScreensDecimalSeparator) {
       << out[11];
 }
 
-TEST_F(BatchRun, WithoutEntriesTheListingIsItsHeader) {
-  auto db = read("\"P\",0,355,355,210000,1.15,0,0,0,1\r\n");
-  EXPECT_EQ(lines(BuildResultListing(session, db, window)).size(), 11u);
+TEST_F(BatchRun, WithoutEntriesTheListingIsTheFilesHeader) {
+  auto db = read("\"Jacket\",0,300,320,205000,1.1,1,1,1,1\r\n");
+  // The window shows its own case meanwhile; the header describes the file, not the window.
+  session.record.project = "Window";
+  session.record.fyp = 235;
+  const StiffenerCase before = session.record;
+  auto out = lines(BuildResultListing(session, db, window));
+  ASSERT_EQ(out.size(), 11u);
+  EXPECT_EQ(out[0], "Project: Jacket");
+  EXPECT_EQ(out[1], "Material-plate: 300.00");
+  EXPECT_EQ(out[2], "Material-stiff: 320.00");
+  EXPECT_EQ(out[3], "E-modulus: 2.05E+5");
+  EXPECT_EQ(out[4], "Materialfactor: 1.10");
+  EXPECT_EQ(out[5], "Sniped-stiffener:  Yes");
+  EXPECT_EQ(out[6], "Manual_lk/m-values Yes");
+  EXPECT_EQ(out[7], "z*-optimize: Yes");
+  EXPECT_EQ(out[8], "Only_moment_calculation_if_N<0.1*Nsd: No");
+  EXPECT_EQ(session.record.project, before.project) << "no entry was loaded into the window";
+  EXPECT_EQ(session.record.fyp, before.fyp);
 }
 
 }  // namespace
