@@ -1,6 +1,7 @@
 // The main window after start-up: caption, boxes, tab and options, results, layout, menus.
 #include <QAction>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -109,6 +110,26 @@ TEST_F(StartedWindow, StartsAt1024By730AndLaysOutItsFramesByFractions) {
   // 0.4 x 1024 = 409.6 and 0.65 x 730 = 474.5: the half goes to the even neighbour.
   EXPECT_EQ(h.window->layoutValues().InputFrameWidth, 410);
   EXPECT_EQ(h.window->layoutValues().UpperFrameHeight, 474);
+}
+
+// Inside the frames Qt layouts place the controls: at the start size every laid-out frame and
+// panel (the hidden output frame too) has room for what its layout needs, so no caption or value
+// is clipped and no two controls overlap.
+TEST_F(StartedWindow, EveryLaidOutFrameHasRoomForItsControls) {
+  // The error labels show when a run fails: the frames must hold them too.
+  for (const char* name : {"Error_04", "ERROR_05"}) h.window->view().setVisible(name, true);
+  for (QWidget* w : h.window->centralWidget()->findChildren<QWidget*>()) {
+    QLayout* layout = w->layout();
+    if (layout == nullptr || w->objectName().startsWith("qt_")) continue;  // Qt's own insides
+    layout->activate();
+    const QSize needed = layout->minimumSize();
+    const QSize has = w->size();
+    const std::string where = w->objectName().isEmpty() ? std::string(w->metaObject()->className()) + " in " +
+                                                              w->parentWidget()->objectName().toStdString()
+                                                        : w->objectName().toStdString();
+    EXPECT_LE(needed.width(), has.width()) << where;
+    EXPECT_LE(needed.height(), has.height()) << where;
+  }
 }
 
 TEST_F(StartedWindow, TheLayoutFollowsAResizeOnlyAtTheNextActivation) {
