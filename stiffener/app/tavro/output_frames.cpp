@@ -158,7 +158,7 @@ void TavroWindow::buildOutputFrames() {
                                 {"UF2p =", "ouf2p"}},
                                fr4_));
   row4->addWidget(ruling(fr4_));
-  row4->addWidget(resultColumn({{"Lateral "}, {"Control"}, {"Pl:", "opl"}, {"prd =", "oprd", "MPa"}, {"UF =", "oufpl"}},
+  row4->addWidget(resultColumn({{"Lateral "}, {"Pl:", "opl"}, {"prd =", "oprd", "MPa"}, {"UF =", "oufpl"}},
                                fr4_));
   auto* side4 = new QVBoxLayout;
   frz_ = new QGroupBox("z*", fr4_);

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <set>
 
 #include "platform/core/number_format.h"
 #include "platform/core/ports/view_port.h"
@@ -156,6 +157,51 @@ TEST_F(StartedWindow, DefinitionButtonsShowThePictureCentredAndAClickHidesIt) {
   QTest::mouseClick(h.control<QWidget>("Command2"), Qt::LeftButton);
   h.window->activate();
   EXPECT_FALSE(picture->isVisible());
+}
+
+// The captions beside the boxes and results of each frame, exactly as the window shows them.
+TEST_F(StartedWindow, EachFrameCarriesItsCaptions) {
+  using Texts = std::set<std::string>;
+  auto captionsIn = [this](const char* frame) {
+    Texts texts;
+    for (QLabel* label : h.control<QWidget>(frame)->findChildren<QLabel*>()) {
+      if (label->objectName().isEmpty() && !label->text().isEmpty()) texts.insert(label->text().toStdString());
+    }
+    return texts;
+  };
+  EXPECT_EQ(captionsIn("fr4"),
+            (Texts{"se =", "z* =", "p0 =", "NSd =", "NksRd =", "NkpRd =", "NRd =", "MsRd =", "MpRd =", "M1sSd =",
+                   "M1pSd =", "M2sSd =", "M2pSd =", "Sigxs =", "Sigys =", "UF1s =", "UF1p =", "UF2s =", "UF2p =",
+                   "Pl:", "prd =", "UF =", "Stiffener", "Lateral ", "Support:", "Field:", "Usage Factor", "mm",
+                   "MPa", "kN", "kNm"}));
+  EXPECT_EQ(captionsIn("fr5"),
+            (Texts{"Stiffener", "Lateral ", "Control", "Support:", "Field:", "Usage Factor", "se =", "p0 =",
+                   "Sigxs =", "Sigys =", "MplRd =", "M1Sd =", "M2Sd =", "UF1 =", "UF2 =", "Pl", "prd =", "UF =",
+                   "mm", "MPa", "kNm"}));
+  EXPECT_EQ(captionsIn("fr22"), (Texts{"Sigx1=", "Sigx2=", "Sigy1=", "Sigy3 =", "Tau =", "psd ="}));
+  EXPECT_EQ(captionsIn("fr21"),
+            (Texts{"Stiff spacing: ", "s1 =", "s2 =", "Stiffener span: ", "l =", "Length of girder:", "Lg =",
+                   "Plate thickness:", "t =", "Lat tors buckl length:", "lt =", "Sec. vert. stiffener: ", "lv1 =",
+                   "lv2 =",
+                   "Note: lv1 and lv2 are maximum distance between vertical secondary stiffeners for plate field 1 "
+                   "and 2. The effect on the calculations are described in the Theory manual. "}));
+  EXPECT_EQ(captionsIn("fr1c"), (Texts{"Recommended values:  lk = ", "mf = 24  ms =12", "Buckling length: ", "lk =",
+                                       "mm =", "Moment factor - Field: ", "mf =", "Support: ", "ms ="}));
+  EXPECT_EQ(captionsIn("fr1s"), (Texts{"Recommended values:  lk = l", "mf = 8", "Buckling length: ", "lk =", "mm =",
+                                       "Moment factor - Field moment: ", "mf ="}));
+  EXPECT_EQ(captionsIn("Frame3"), (Texts{"Use recommended values for momentfactors and buckling length:", "Definition:"}));
+  EXPECT_EQ(captionsIn("Frame4"), (Texts{"Use recommended values for momentfactor and buckling length:", "Definition:"}));
+  EXPECT_EQ(captionsIn("fr1p"), (Texts{"Only moment calculation if Nsd<= 0.1*Nkrd and stiffener in section class 1:"}));
+  struct Titled {
+    const char* name;
+    const char* title;
+  };
+  for (const Titled& t : {Titled{"fr1", "General Input"}, Titled{"fr2", "Geometry && Stresses"},
+                          Titled{"fr21", "Geometry (mm)"}, Titled{"fr22", "Stresses (MPa)"}, Titled{"fr4", "Output"},
+                          Titled{"fr5", "Output"}, Titled{"frz", "z*"}, Titled{"Frame1", "Explanations"},
+                          Titled{"Frame2", "Explanations"}, Titled{"Frame5", ""}}) {
+    EXPECT_EQ(h.control<QGroupBox>(t.name)->title().toStdString(), t.title) << t.name;
+  }
 }
 
 TEST_F(StartedWindow, EveryMenuItemCarriesItsNameAndCaption) {
