@@ -1,4 +1,5 @@
 // The main window after start-up: caption, boxes, tab and options, results, layout, menus.
+#include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
 #include <QLayout>
@@ -202,6 +203,21 @@ TEST_F(StartedWindow, EachFrameCarriesItsCaptions) {
                           Titled{"Frame2", "Explanations"}, Titled{"Frame5", ""}}) {
     EXPECT_EQ(h.control<QGroupBox>(t.name)->title().toStdString(), t.title) << t.name;
   }
+  auto* tabs = h.control<QTabWidget>("sstabcont");
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(0).toStdString(), "Continuous stiffener ");
+  EXPECT_EQ(tabs->tabText(1).toStdString(), "Sniped stiffener");
+  for (const Titled& t : {Titled{"optcontyes", "Yes"}, Titled{"optcontno", "No"}, Titled{"optsnipedyes", "Yes"},
+                          Titled{"optsnipedno", "No"}, Titled{"opplastyes", "Yes"}, Titled{"opplastno", "No"},
+                          Titled{"Command3", "z* = 0"}, Titled{"Command4", "Optimize z*"}}) {
+    EXPECT_EQ(h.control<QAbstractButton>(t.name)->text().toStdString(), t.title) << t.name;
+  }
+  for (const Titled& t : {Titled{"Label2", "Project name:"}, Titled{"Label1", "Identification:"},
+                          Titled{"prof", "Profile:"}, Titled{"Error_04", "ERROR in Calculation !"},
+                          Titled{"ERROR_05", "ERROR in Calculation !"}}) {
+    EXPECT_EQ(h.control<QLabel>(t.name)->text().toStdString(), t.title) << t.name;
+  }
+  EXPECT_EQ(h.box("ip1")->toolTip().toStdString(), "(Positive on stiffener side; 0.10 MPa is about 10 water pressure)");
 }
 
 TEST_F(StartedWindow, EveryMenuItemCarriesItsNameAndCaption) {
