@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "stiffener/app/tavro/tavro_window.h"
 
@@ -30,7 +33,8 @@ QLabel* valueLabel(const char* name, QWidget* parent) {
   label->setFrameShape(QFrame::Panel);
   label->setFrameShadow(QFrame::Sunken);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label->setMinimumWidth(58);
+  // Room for a force of five digits with its sign and decimal.
+  label->setMinimumWidth(label->fontMetrics().horizontalAdvance("-00000.0") + 2 * label->frameWidth() + 4);
   label->setAutoFillBackground(true);
   return label;
 }
@@ -40,6 +44,7 @@ QWidget* resultColumn(std::initializer_list<ResultRow> rows, QWidget* parent) {
   auto* grid = new QGridLayout(column);
   grid->setContentsMargins(2, 0, 2, 0);
   grid->setVerticalSpacing(2);
+  grid->setHorizontalSpacing(3);
   int r = 0;
   for (const ResultRow& row : rows) {
     auto* caption = new QLabel(row.caption, column);
@@ -58,9 +63,11 @@ QWidget* resultColumn(std::initializer_list<ResultRow> rows, QWidget* parent) {
       value->setToolTip(row.toolTip);
     }
     grid->addWidget(value, r, 1);
-    auto* unit = new QLabel(row.unit, column);
-    unit->setMinimumWidth(unit->fontMetrics().horizontalAdvance("kNm") + 2);
-    grid->addWidget(unit, r, 2);
+    if (*row.unit != '\0') {
+      auto* unit = new QLabel(row.unit, column);
+      unit->setMinimumWidth(unit->fontMetrics().horizontalAdvance("kNm") + 2);
+      grid->addWidget(unit, r, 2);
+    }
     ++r;
   }
   grid->setRowStretch(r, 1);
@@ -79,10 +86,20 @@ QGroupBox* explanations(const char* name, const QString& text, QWidget* parent) 
   auto* frame = new QGroupBox("Explanations", parent);
   frame->setObjectName(name);
   auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(4, 2, 4, 4);
   auto* box = new QPlainTextEdit(text, frame);
   box->setReadOnly(true);
   box->setFocusPolicy(Qt::NoFocus);
-  box->setMaximumWidth(130);
+  // Each explanation on one line: as wide as the longest one, never wrapped.
+  box->setLineWrapMode(QPlainTextEdit::NoWrap);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  int longest = 0;
+  for (const QString& line : text.split('\n')) longest = std::max(longest, box->fontMetrics().horizontalAdvance(line));
+  const int margins = 2 * (box->frameWidth() + static_cast<int>(box->document()->documentMargin())) + 4;
+  box->setFixedWidth(longest + margins);
+  const int lines = static_cast<int>(text.count('\n')) + 1;
+  box->setMinimumHeight(lines * box->fontMetrics().lineSpacing() + margins);
   layout->addWidget(box);
   return frame;
 }
@@ -96,6 +113,8 @@ QLabel* errorLabel(const char* name, QWidget* parent) {
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
+  // Two lines where the frame is narrow rather than a frame wider than the window.
+  label->setWordWrap(true);
   label->hide();
   return label;
 }
@@ -106,6 +125,8 @@ void TavroWindow::buildOutputFrames() {
   fr4_ = new QGroupBox("Output", central_);
   fr4_->setObjectName("fr4");
   auto* row4 = new QHBoxLayout(fr4_);
+  row4->setContentsMargins(6, 4, 6, 4);
+  row4->setSpacing(4);
   row4->addWidget(resultColumn({{"se =", "se", "mm"},
                                 {"z* =", "oz", "mm"},
                                 {"p0 =", "op0", "MPa"},
@@ -137,7 +158,7 @@ void TavroWindow::buildOutputFrames() {
                                 {"UF2p =", "ouf2p"}},
                                fr4_));
   row4->addWidget(ruling(fr4_));
-  row4->addWidget(resultColumn({{"Lateral "}, {"Control"}, {"Pl:", "opl"}, {"prd =", "oprd", "MPa"}, {"UF =", "oufpl"}},
+  row4->addWidget(resultColumn({{"Lateral "}, {"Pl:", "opl"}, {"prd =", "oprd", "MPa"}, {"UF =", "oufpl"}},
                                fr4_));
   auto* side4 = new QVBoxLayout;
   frz_ = new QGroupBox("z*", fr4_);
@@ -158,6 +179,8 @@ void TavroWindow::buildOutputFrames() {
   fr5_ = new QGroupBox("Output", central_);
   fr5_->setObjectName("fr5");
   auto* row5 = new QHBoxLayout(fr5_);
+  row5->setContentsMargins(6, 4, 6, 4);
+  row5->setSpacing(4);
   row5->addWidget(resultColumn({{"se =", "ose2", "mm"},
                                 {"p0 =", "op02", "MPa"},
                                 {"Sigxs =", "osigxs2", "MPa"},

@@ -91,9 +91,11 @@ void TavroWindow::configureBoxes() {
     recalculate();
   };
   auto spacingSum = [&c] { c.s1s2 = c.s1 + c.s2; };
-  // The plate's yield strength follows its thickness band.
+  // The plate's yield strength follows its thickness band. A grade number below the list was
+  // reported when it was read and counts as the user's own grade: nothing to apply, nothing to
+  // say again at every thickness.
   auto plateGradeForThickness = [this, &c] {
-    if (procedures_.applyPlateGrade) procedures_.applyPlateGrade(session_, c.plateGrade);
+    if (procedures_.applyPlateGrade && c.plateGrade >= 0) procedures_.applyPlateGrade(session_, c.plateGrade);
   };
 
   const std::vector<BoxRow> rows = {

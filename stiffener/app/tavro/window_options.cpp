@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <utility>
+
 #include "platform/core/number_format.h"
 #include "platform/qt/input_box.h"
 #include "platform/qt/numeric_field.h"
@@ -19,6 +21,18 @@ void onSelected(QRadioButton* button, QObject* context, std::function<void()> ha
   QObject::connect(button, &QRadioButton::toggled, context, [handler = std::move(handler)](bool on) {
     if (on) handler();
   });
+}
+
+// The Tab key stops at the selected option of a pair (the arrow keys move within it), as Qt
+// itself arranges only once a button of the pair has had the focus.
+void tabStopOnSelected(QRadioButton* a, QRadioButton* b) {
+  for (auto [button, partner] : {std::pair{a, b}, std::pair{b, a}}) {
+    QObject::connect(button, &QRadioButton::toggled, button, [button, partner](bool on) {
+      if (!on) return;
+      button->setFocusPolicy(Qt::StrongFocus);
+      partner->setFocusPolicy(Qt::ClickFocus);
+    });
+  }
 }
 
 void enable(std::initializer_list<QWidget*> boxes, bool on) {
@@ -35,6 +49,9 @@ void TavroWindow::connectOptions() {
   onSelected(optsnipedno_, this, [this] { optsnipednoClick(); });
   onSelected(opplastyes_, this, [this] { opplastyesClick(); });
   onSelected(opplastno_, this, [this] { opplastnoClick(); });
+  tabStopOnSelected(optcontyes_, optcontno_);
+  tabStopOnSelected(optsnipedyes_, optsnipedno_);
+  tabStopOnSelected(opplastyes_, opplastno_);
   connect(sstabcont_, &QTabWidget::currentChanged, this, [this](int) { sstabcontClick(); });
 }
 

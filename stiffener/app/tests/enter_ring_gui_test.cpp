@@ -2,6 +2,7 @@
 // values of the shown page when they are chosen.
 #include <QRadioButton>
 
+#include <set>
 #include <vector>
 
 #include "stiffener/app/tests/support/tavro_window_fixture.h"
@@ -66,6 +67,61 @@ TEST(TextBoxes, StoreTheirTextOnLeavingAndKeepNoDoubleQuote) {
   EXPECT_EQ(h.window->calculationCount(), before);
   EXPECT_TRUE(h.notifier.messages.empty());
 }
+
+}  // namespace
+}  // namespace stiffener::testing
+
+namespace stiffener::testing {
+namespace {
+
+// The Tab key walks the input controls in the window's own order, skipping disabled boxes, the
+// hidden page and the option of a pair that is not selected.
+struct TabWalk {
+  const char* name;
+  bool typedContinuous;
+  bool snipedPage;
+  std::vector<std::string> expected;
+};
+
+class TabOrder : public ::testing::TestWithParam<TabWalk> {};
+
+TEST_P(TabOrder, WalksTheInputControlsInOrder) {
+  const TabWalk& walk = GetParam();
+  TavroWindowHarness h;
+  ASSERT_TRUE(h.start());
+  if (walk.typedContinuous) h.control<QRadioButton>("optcontno")->click();
+  if (walk.snipedPage) h.window->view().selectListIndex("sstabcont", 1);
+  const std::set<std::string> inputs = {"iproj", "iident", "il", "ilg", "it", "is1", "is2", "ilt", "isigx1",
+                                        "isigx2", "isigy1", "isigy3", "itau1", "ip1", "ilv1", "ilv2", "ilkc",
+                                        "imcf", "imcs", "optcontno", "optcontyes", "ilks", "imsf", "optsnipedyes",
+                                        "optsnipedno", "opplastyes", "opplastno"};
+  h.typeInto("iproj", "Deck");
+  std::vector<std::string> walked = {h.focusName()};
+  for (int i = 0; i < 60; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const std::string name = h.focusName();
+    if (name == "iproj") break;
+    if (inputs.count(name) != 0) walked.push_back(name);
+  }
+  EXPECT_EQ(walked, walk.expected);
+}
+
+const std::vector<std::string> kFirstInputs = {"iproj", "iident", "il", "ilg", "it", "is1", "is2", "ilt",
+                                               "isigx1", "isigx2", "isigy1", "isigy3", "itau1", "ip1", "ilv1",
+                                               "ilv2"};
+
+std::vector<std::string> then(std::vector<std::string> rest) {
+  std::vector<std::string> all = kFirstInputs;
+  all.insert(all.end(), rest.begin(), rest.end());
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, TabOrder,
+    ::testing::Values(TabWalk{"Recommended", false, false, then({"optcontyes", "opplastyes"})},
+                      TabWalk{"ContinuousTyped", true, false, then({"ilkc", "imcf", "imcs", "optcontno", "opplastyes"})},
+                      TabWalk{"SnipedRecommended", false, true, then({"optsnipedyes", "opplastyes"})}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace stiffener::testing

@@ -114,6 +114,18 @@ TEST_F(Leaving, ThePlateThicknessReappliesThePlateGrade) {
   EXPECT_EQ(h.session.record.fyp, 355.0f);  // t <= 16
 }
 
+// A grade number outside the list (said once, when its file was read) keeps the typed yield
+// strength; a thickness typed later says nothing more about it.
+TEST_F(Leaving, ThePlateThicknessKeepsQuietAboutAGradeOutsideTheList) {
+  h.session.record.plateGrade = -1;
+  h.session.record.fyp = 300;
+  h.typeInto("it", "50");
+  h.pressEnter("it");
+  EXPECT_EQ(h.session.record.t, 50);
+  EXPECT_EQ(h.session.record.fyp, 300.0f);
+  EXPECT_TRUE(h.notifier.messages.empty()) << h.notifier.texts().front();
+}
+
 TEST_F(Leaving, CommitStoresTheBoxBeingEditedAndRecalculates) {
   h.typeInto("isigx1", "-150");
   EXPECT_EQ(h.session.record.Sigx1, -100);

@@ -1,12 +1,15 @@
 // The main window after start-up: caption, boxes, tab and options, results, layout, menus.
+#include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 
 #include <cmath>
+#include <set>
 
 #include "platform/core/number_format.h"
 #include "platform/core/ports/view_port.h"
@@ -111,6 +114,26 @@ TEST_F(StartedWindow, StartsAt1024By730AndLaysOutItsFramesByFractions) {
   EXPECT_EQ(h.window->layoutValues().UpperFrameHeight, 474);
 }
 
+// Inside the frames Qt layouts place the controls: at the start size every laid-out frame and
+// panel (the hidden output frame too) has room for what its layout needs, so no caption or value
+// is clipped and no two controls overlap.
+TEST_F(StartedWindow, EveryLaidOutFrameHasRoomForItsControls) {
+  // The error labels show when a run fails: the frames must hold them too.
+  for (const char* name : {"Error_04", "ERROR_05"}) h.window->view().setVisible(name, true);
+  for (QWidget* w : h.window->centralWidget()->findChildren<QWidget*>()) {
+    QLayout* layout = w->layout();
+    if (layout == nullptr || w->objectName().startsWith("qt_")) continue;  // Qt's own insides
+    layout->activate();
+    const QSize needed = layout->minimumSize();
+    const QSize has = w->size();
+    const std::string where = w->objectName().isEmpty() ? std::string(w->metaObject()->className()) + " in " +
+                                                              w->parentWidget()->objectName().toStdString()
+                                                        : w->objectName().toStdString();
+    EXPECT_LE(needed.width(), has.width()) << where;
+    EXPECT_LE(needed.height(), has.height()) << where;
+  }
+}
+
 TEST_F(StartedWindow, TheLayoutFollowsAResizeOnlyAtTheNextActivation) {
   const QRect before = h.control<QGroupBox>("fr2")->geometry();
   h.window->resize(1300, 900);
@@ -135,6 +158,66 @@ TEST_F(StartedWindow, DefinitionButtonsShowThePictureCentredAndAClickHidesIt) {
   QTest::mouseClick(h.control<QWidget>("Command2"), Qt::LeftButton);
   h.window->activate();
   EXPECT_FALSE(picture->isVisible());
+}
+
+// The captions beside the boxes and results of each frame, exactly as the window shows them.
+TEST_F(StartedWindow, EachFrameCarriesItsCaptions) {
+  using Texts = std::set<std::string>;
+  auto captionsIn = [this](const char* frame) {
+    Texts texts;
+    for (QLabel* label : h.control<QWidget>(frame)->findChildren<QLabel*>()) {
+      if (label->objectName().isEmpty() && !label->text().isEmpty()) texts.insert(label->text().toStdString());
+    }
+    return texts;
+  };
+  EXPECT_EQ(captionsIn("fr4"),
+            (Texts{"se =", "z* =", "p0 =", "NSd =", "NksRd =", "NkpRd =", "NRd =", "MsRd =", "MpRd =", "M1sSd =",
+                   "M1pSd =", "M2sSd =", "M2pSd =", "Sigxs =", "Sigys =", "UF1s =", "UF1p =", "UF2s =", "UF2p =",
+                   "Pl:", "prd =", "UF =", "Stiffener", "Lateral ", "Support:", "Field:", "Usage Factor", "mm",
+                   "MPa", "kN", "kNm"}));
+  EXPECT_EQ(captionsIn("fr5"),
+            (Texts{"Stiffener", "Lateral ", "Control", "Support:", "Field:", "Usage Factor", "se =", "p0 =",
+                   "Sigxs =", "Sigys =", "MplRd =", "M1Sd =", "M2Sd =", "UF1 =", "UF2 =", "Pl", "prd =", "UF =",
+                   "mm", "MPa", "kNm"}));
+  EXPECT_EQ(captionsIn("fr22"), (Texts{"Sigx1=", "Sigx2=", "Sigy1=", "Sigy3 =", "Tau =", "psd ="}));
+  EXPECT_EQ(captionsIn("fr21"),
+            (Texts{"Stiff spacing: ", "s1 =", "s2 =", "Stiffener span: ", "l =", "Length of girder:", "Lg =",
+                   "Plate thickness:", "t =", "Lat tors buckl length:", "lt =", "Sec. vert. stiffener: ", "lv1 =",
+                   "lv2 =",
+                   "Note: lv1 and lv2 are maximum distance between vertical secondary stiffeners for plate field 1 "
+                   "and 2. The effect on the calculations are described in the Theory manual. "}));
+  EXPECT_EQ(captionsIn("fr1c"), (Texts{"Recommended values:  lk = ", "mf = 24  ms =12", "Buckling length: ", "lk =",
+                                       "mm =", "Moment factor - Field: ", "mf =", "Support: ", "ms ="}));
+  EXPECT_EQ(captionsIn("fr1s"), (Texts{"Recommended values:  lk = l", "mf = 8", "Buckling length: ", "lk =", "mm =",
+                                       "Moment factor - Field moment: ", "mf ="}));
+  EXPECT_EQ(captionsIn("Frame3"), (Texts{"Use recommended values for momentfactors and buckling length:", "Definition:"}));
+  EXPECT_EQ(captionsIn("Frame4"), (Texts{"Use recommended values for momentfactor and buckling length:", "Definition:"}));
+  EXPECT_EQ(captionsIn("fr1p"), (Texts{"Only moment calculation if Nsd<= 0.1*Nkrd and stiffener in section class 1:"}));
+  struct Titled {
+    const char* name;
+    const char* title;
+  };
+  for (const Titled& t : {Titled{"fr1", "General Input"}, Titled{"fr2", "Geometry && Stresses"},
+                          Titled{"fr21", "Geometry (mm)"}, Titled{"fr22", "Stresses (MPa)"}, Titled{"fr4", "Output"},
+                          Titled{"fr5", "Output"}, Titled{"frz", "z*"}, Titled{"Frame1", "Explanations"},
+                          Titled{"Frame2", "Explanations"}, Titled{"Frame5", ""}}) {
+    EXPECT_EQ(h.control<QGroupBox>(t.name)->title().toStdString(), t.title) << t.name;
+  }
+  auto* tabs = h.control<QTabWidget>("sstabcont");
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(0).toStdString(), "Continuous stiffener ");
+  EXPECT_EQ(tabs->tabText(1).toStdString(), "Sniped stiffener");
+  for (const Titled& t : {Titled{"optcontyes", "Yes"}, Titled{"optcontno", "No"}, Titled{"optsnipedyes", "Yes"},
+                          Titled{"optsnipedno", "No"}, Titled{"opplastyes", "Yes"}, Titled{"opplastno", "No"},
+                          Titled{"Command3", "z* = 0"}, Titled{"Command4", "Optimize z*"}}) {
+    EXPECT_EQ(h.control<QAbstractButton>(t.name)->text().toStdString(), t.title) << t.name;
+  }
+  for (const Titled& t : {Titled{"Label2", "Project name:"}, Titled{"Label1", "Identification:"},
+                          Titled{"prof", "Profile:"}, Titled{"Error_04", "ERROR in Calculation !"},
+                          Titled{"ERROR_05", "ERROR in Calculation !"}}) {
+    EXPECT_EQ(h.control<QLabel>(t.name)->text().toStdString(), t.title) << t.name;
+  }
+  EXPECT_EQ(h.box("ip1")->toolTip().toStdString(), "(Positive on stiffener side; 0.10 MPa is about 10 water pressure)");
 }
 
 TEST_F(StartedWindow, EveryMenuItemCarriesItsNameAndCaption) {
