@@ -34,4 +34,10 @@ struct Digits {
 Digits significantDigits(double magnitude, int count);
 Digits significantDigits(float magnitude, int count);
 
+// The same digits without allocating, for the display formatting that runs on every result
+// label: writes `count` digits (1 to kMaxSignificantDigits) to `out` and returns the exponent.
+constexpr int kMaxSignificantDigits = 17;
+int significantDigitsInto(double magnitude, int count, char* out);
+int significantDigitsInto(float magnitude, int count, char* out);
+
 }  // namespace platform::decimal

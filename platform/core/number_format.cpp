@@ -1,7 +1,9 @@
 #include "platform/core/number_format.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/core/decimal_text.h"
@@ -52,66 +54,171 @@ Pattern parsePattern(std::string_view text) {
   return p;
 }
 
-// Rounds the significant digits `d` (d1 at 10^exponent) to `keep` leading digits, half away from
-// zero. Returns the kept digits as a whole number's text (which may be one digit longer after a
-// carry, or "0").
-std::string roundToLeadingDigits(const decimal::Digits& d, long keep) {
-  if (keep <= 0) return keep == 0 && d.digits[0] >= '5' ? "1" : "0";
-  std::string kept = d.digits.substr(0, static_cast<std::size_t>(std::min<long>(keep, d.digits.size())));
-  kept.resize(static_cast<std::size_t>(keep), '0');
-  if (static_cast<std::size_t>(keep) < d.digits.size() && d.digits[keep] >= '5') {
-    long k = keep - 1;
-    for (; k >= 0 && kept[k] == '9'; --k) kept[k] = '0';
-    if (k < 0) kept.insert(kept.begin(), '1');
-    else ++kept[k];
+// The significant digits of a value's decimal text: digits[0] stands at 10^exponent.
+struct DecimalText {
+  char digits[decimal::kMaxSignificantDigits];
+  int count = 0;
+  int exponent = 0;
+};
+
+template <typename T>
+DecimalText decimalTextOf(T magnitude, int significant) {
+  DecimalText d;
+  d.count = significant;
+  d.exponent = decimal::significantDigitsInto(magnitude, significant, d.digits);
+  return d;
+}
+
+// The leading `keep` digits of a decimal text rounded half away from zero, as a whole number:
+// the digits held in `lead` (one more than kept after a carry, or a single "0" or "1" when
+// nothing is kept), followed by `zeros` zeros past the text's own digits.
+struct RoundedDigits {
+  char lead[decimal::kMaxSignificantDigits + 1];
+  int leadCount = 0;
+  long zeros = 0;
+
+  long size() const { return leadCount + zeros; }
+  // Digit i of the whole number written with leading zeros to `width` digits.
+  char padded(long width, long i) const {
+    const long k = i - (width - size());
+    return k >= 0 && k < leadCount ? lead[k] : '0';
   }
-  return kept;
+};
+
+RoundedDigits roundToLeadingDigits(const DecimalText& d, long keep) {
+  RoundedDigits r;
+  if (keep <= 0) {
+    r.lead[0] = keep == 0 && d.digits[0] >= '5' ? '1' : '0';
+    r.leadCount = 1;
+    return r;
+  }
+  const int taken = static_cast<int>(std::min<long>(keep, d.count));
+  std::memcpy(r.lead + 1, d.digits, static_cast<std::size_t>(taken));
+  r.zeros = keep - taken;
+  // lead[0] is kept free for a carry out of the leading digit.
+  bool carriedOut = false;
+  if (keep < d.count && d.digits[keep] >= '5') {
+    int k = taken;
+    for (; k >= 1 && r.lead[k] == '9'; --k) r.lead[k] = '0';
+    if (k >= 1) ++r.lead[k];
+    else carriedOut = true;
+  }
+  if (carriedOut) {
+    r.lead[0] = '1';
+    r.leadCount = taken + 1;
+  } else {
+    std::memmove(r.lead, r.lead + 1, static_cast<std::size_t>(taken));
+    r.leadCount = taken;
+  }
+  return r;
 }
 
-void trimFraction(std::string& fraction, int minDigits) {
-  while (static_cast<int>(fraction.size()) > minDigits && fraction.back() == '0') fraction.pop_back();
+// The text being written, on the stack unless its length bound needs the heap, so that a label's
+// text costs no allocation beyond its own string.
+class TextOut {
+ public:
+  explicit TextOut(long bound) {
+    if (bound > kStackChars) {
+      heap_.resize(static_cast<std::size_t>(bound));
+      begin_ = heap_.data();
+    }
+    end_ = begin_;
+  }
+  void put(char c) { *end_++ = c; }
+  void put(char c, long count) {
+    std::memset(end_, c, static_cast<std::size_t>(count));
+    end_ += count;
+  }
+  void put(const char* text, long count) {
+    std::memcpy(end_, text, static_cast<std::size_t>(count));
+    end_ += count;
+  }
+  std::string str() const { return std::string(begin_, end_); }
+
+ private:
+  static constexpr long kStackChars = 64;
+  char stack_[kStackChars];
+  std::string heap_;
+  char* begin_ = stack_;
+  char* end_ = stack_;
+};
+
+// Writes the digits [from, to) of `r`, read as if padded on the left to `width` digits: the
+// padding zeros, the held digits, the trailing zeros.
+void putDigits(TextOut& out, const RoundedDigits& r, long width, long from, long to) {
+  if (from >= to) return;
+  const long leadStart = width - r.size();
+  const long leadEnd = leadStart + r.leadCount;
+  const long copyFrom = std::clamp(from, leadStart, leadEnd);
+  const long copyTo = std::clamp(to, leadStart, leadEnd);
+  out.put('0', std::max(0L, std::min(to, leadStart) - from));
+  out.put(r.lead + (copyFrom - leadStart), copyTo - copyFrom);
+  out.put('0', std::max(0L, to - std::max(from, leadEnd)));
 }
 
-std::string fixedText(const decimal::Digits& d, const Pattern& p, char separator) {
+// The end of a fraction [from, to) once trailing zeros beyond its required digits are dropped.
+long trimmedFraction(const RoundedDigits& r, long width, long from, long to, int minDigits) {
+  long end = to;
+  while (end - from > minDigits && r.padded(width, end - 1) == '0') --end;
+  return end;
+}
+
+std::string fixedText(bool negative, const DecimalText& d, const Pattern& p, char separator) {
   const int places = p.maxFractionDigits;
-  std::string scaled = roundToLeadingDigits(d, static_cast<long>(d.exponent) + 1 + places);
-  if (static_cast<int>(scaled.size()) < places) scaled.insert(0, places - scaled.size(), '0');
-  std::string integer = scaled.substr(0, scaled.size() - places);
-  std::string fraction = scaled.substr(scaled.size() - places);
-  std::size_t firstNonZero = integer.find_first_not_of('0');
-  integer = firstNonZero == std::string::npos ? "" : integer.substr(firstNonZero);
-  if (static_cast<int>(integer.size()) < p.minIntegerDigits)
-    integer.insert(0, p.minIntegerDigits - integer.size(), '0');
-  trimFraction(fraction, p.minFractionDigits);
-  return p.hasPoint ? integer + separator + fraction : integer;
+  const RoundedDigits scaled = roundToLeadingDigits(d, static_cast<long>(d.exponent) + 1 + places);
+  const long width = std::max<long>(scaled.size(), places);
+  const long integerEnd = width - places;
+  long integerStart = 0;
+  while (integerStart < integerEnd && scaled.padded(width, integerStart) == '0') ++integerStart;
+  const long integerDigits = integerEnd - integerStart;
+
+  TextOut out(2 + std::max<long>(width, p.minIntegerDigits) + places);
+  if (negative) out.put('-');
+  out.put('0', std::max(0L, p.minIntegerDigits - integerDigits));
+  putDigits(out, scaled, width, integerStart, integerEnd);
+  if (p.hasPoint) {
+    out.put(separator);
+    putDigits(out, scaled, width, integerEnd, trimmedFraction(scaled, width, integerEnd, width, p.minFractionDigits));
+  }
+  return out.str();
 }
 
-std::string exponentText(const decimal::Digits& d, bool zero, const Pattern& p, char separator) {
+std::string exponentText(bool negative, const DecimalText& d, bool zero, const Pattern& p, char separator) {
   const int integerDigits = p.integerPlaces;
-  const int kept = integerDigits + p.maxFractionDigits;
-  std::string mantissa;
+  const long kept = integerDigits + p.maxFractionDigits;
+  RoundedDigits mantissa;
   long exponent = 0;
   if (zero) {
-    mantissa.assign(static_cast<std::size_t>(kept), '0');
+    mantissa.lead[0] = '0';
+    mantissa.leadCount = 1;
+    mantissa.zeros = kept - 1;
   } else {
     mantissa = roundToLeadingDigits(d, kept);
     exponent = d.exponent - (integerDigits - 1);
-    if (static_cast<int>(mantissa.size()) > kept) {  // 9.996 -> 10.00: one more power of ten
-      mantissa.pop_back();
+    if (mantissa.size() > kept) {  // 9.996 -> 10.00: one more power of ten
+      if (mantissa.zeros > 0) --mantissa.zeros;
+      else --mantissa.leadCount;
       ++exponent;
     }
   }
-  std::string integer = mantissa.substr(0, integerDigits);
-  std::string fraction = mantissa.substr(integerDigits);
-  trimFraction(fraction, p.minFractionDigits);
-  std::string out = p.hasPoint ? integer + separator + fraction : integer;
-  out += 'E';
-  if (exponent < 0) out += '-';
-  else if (p.exponentPlus) out += '+';
-  std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
-  if (static_cast<int>(digits.size()) < p.minExponentDigits)
-    digits.insert(0, p.minExponentDigits - digits.size(), '0');
-  return out + digits;
+  char digits[24];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, exponent < 0 ? -exponent : exponent);
+  const long written = end - digits;
+
+  TextOut out(4 + kept + std::max<long>(written, p.minExponentDigits));
+  if (negative) out.put('-');
+  putDigits(out, mantissa, kept, 0, integerDigits);
+  if (p.hasPoint) {
+    out.put(separator);
+    putDigits(out, mantissa, kept, integerDigits,
+              trimmedFraction(mantissa, kept, integerDigits, kept, p.minFractionDigits));
+  }
+  out.put('E');
+  if (exponent < 0) out.put('-');
+  else if (p.exponentPlus) out.put('+');
+  out.put('0', std::max(0L, p.minExponentDigits - written));
+  out.put(digits, written);
+  return out.str();
 }
 
 template <typename T>
@@ -119,25 +226,50 @@ std::string formatWithPattern(T value, std::string_view patternText, char separa
   const Pattern pattern = parsePattern(patternText);
   if (!std::isfinite(value)) return "-";
   const bool zero = value == 0;  // -0.0 too: an exact zero shows unsigned
-  const decimal::Digits digits = decimal::significantDigits(std::fabs(value), significant);
-  std::string body = pattern.hasExponent ? exponentText(digits, zero, pattern, separator)
-                                         : fixedText(digits, pattern, separator);
-  return (!zero && value < 0 ? "-" : "") + body;
+  const bool negative = !zero && value < 0;
+  const DecimalText digits = decimalTextOf(std::fabs(value), significant);
+  return pattern.hasExponent ? exponentText(negative, digits, zero, pattern, separator)
+                             : fixedText(negative, digits, pattern, separator);
 }
 
+// Shortest text of at most `significant` digits, as printf's "%.*G" writes it with its trailing
+// zeros removed: plain from 1E-04 up to below 10^significant, else "d.dddE+XX".
 template <typename T>
 std::string generalForm(T value, char separator, int significant) {
   if (!std::isfinite(value)) return "-";
   if (value == 0) return "0";
-  char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                                 significant);
-  std::string text(buffer, end);
-  for (char& c : text) {
-    if (c == '.') c = separator;
-    else if (c == 'e') c = 'E';
+  const DecimalText d = decimalTextOf(std::fabs(value), significant);
+  int used = d.count;
+  while (used > 1 && d.digits[used - 1] == '0') --used;
+  const int x = d.exponent;
+  TextOut out(16 + significant);
+  if (value < 0) out.put('-');
+  if (x < -4 || x >= significant) {
+    out.put(d.digits[0]);
+    if (used > 1) {
+      out.put(separator);
+      out.put(d.digits + 1, used - 1);
+    }
+    out.put('E');
+    out.put(x < 0 ? '-' : '+');
+    const int magnitude = x < 0 ? -x : x;
+    if (magnitude < 10) out.put('0');
+    char digits[8];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, magnitude);
+    out.put(digits, end - digits);
+  } else if (x >= 0) {
+    out.put(d.digits, x + 1);
+    if (used > x + 1) {
+      out.put(separator);
+      out.put(d.digits + x + 1, used - x - 1);
+    }
+  } else {
+    out.put('0');
+    out.put(separator);
+    out.put('0', -x - 1);
+    out.put(d.digits, used);
   }
-  return text;
+  return out.str();
 }
 
 }  // namespace
