@@ -21,6 +21,13 @@ void RecordingViewPort::check(std::string_view name) const {
   if (!declared_.empty() && declared_.find(name) == declared_.end()) throw UnknownControlError(name);
 }
 
+void RecordingViewPort::record(std::string_view control, const char* what, std::string_view value) {
+  Write& w = log_.emplace_back();
+  w.control.assign(control);
+  w.what.assign(what);
+  w.value.assign(value);
+}
+
 RecordedControl& RecordingViewPort::at(std::string_view name) {
   check(name);
   auto it = controls_.find(name);
@@ -37,8 +44,8 @@ const RecordedControl& RecordingViewPort::control(std::string_view name) const {
 bool RecordingViewPort::wasWritten(std::string_view name) const { return controls_.find(name) != controls_.end(); }
 
 void RecordingViewPort::setText(std::string_view c, std::string_view text) {
-  at(c).text = std::string(text);
-  log_.push_back({std::string(c), "text", std::string(text)});
+  at(c).text.assign(text);
+  record(c, "text", text);
 }
 
 std::string RecordingViewPort::text(std::string_view c) const {
@@ -50,40 +57,40 @@ void RecordingViewPort::setBackColor(std::string_view c, BackColor color) {
   auto& rc = at(c);
   rc.backColor = color;
   rc.backColorSet = true;
-  log_.push_back({std::string(c), "backColor", colorName(color)});
+  record(c, "backColor", colorName(color));
 }
 
 void RecordingViewPort::setVisible(std::string_view c, bool v) {
   at(c).visible = v;
-  log_.push_back({std::string(c), "visible", v ? "1" : "0"});
+  record(c, "visible", v ? "1" : "0");
 }
 
 void RecordingViewPort::setEnabled(std::string_view c, bool v) {
   at(c).enabled = v;
-  log_.push_back({std::string(c), "enabled", v ? "1" : "0"});
+  record(c, "enabled", v ? "1" : "0");
 }
 
 void RecordingViewPort::setBold(std::string_view c, bool v) {
   at(c).bold = v;
-  log_.push_back({std::string(c), "bold", v ? "1" : "0"});
+  record(c, "bold", v ? "1" : "0");
 }
 
 void RecordingViewPort::setFocus(std::string_view c) {
   at(c);
   focused_ = std::string(c);
-  log_.push_back({std::string(c), "focus", ""});
+  record(c, "focus", "");
 }
 
 void RecordingViewPort::fillList(std::string_view c, const std::vector<std::string>& items) {
   auto& rc = at(c);
   rc.items = items;
   rc.listIndex = -1;
-  log_.push_back({std::string(c), "fill", std::to_string(items.size())});
+  record(c, "fill", std::to_string(items.size()));
 }
 
 void RecordingViewPort::selectListIndex(std::string_view c, int index) {
   at(c).listIndex = index;
-  log_.push_back({std::string(c), "select", std::to_string(index)});
+  record(c, "select", std::to_string(index));
 }
 
 int RecordingViewPort::listIndex(std::string_view c) const {
@@ -93,7 +100,7 @@ int RecordingViewPort::listIndex(std::string_view c) const {
 
 void RecordingViewPort::setChecked(std::string_view c, bool v) {
   at(c).checked = v;
-  log_.push_back({std::string(c), "checked", v ? "1" : "0"});
+  record(c, "checked", v ? "1" : "0");
 }
 
 bool RecordingViewPort::isChecked(std::string_view c) const {

@@ -3,9 +3,11 @@
 // order. Accepts any name unless known names are declared, after which an unknown one throws as
 // the real window does.
 
-#include <map>
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/ports/view_port.h"
@@ -57,9 +59,17 @@ class RecordingViewPort : public ViewPort {
   void clearLog() { log_.clear(); }
 
  private:
+  // Looks names up by string_view without building a string: a result display writes dozens of
+  // controls on every recalculation.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+
   RecordedControl& at(std::string_view name);
   void check(std::string_view name) const;
-  std::map<std::string, RecordedControl, std::less<>> controls_;
+  void record(std::string_view control, const char* what, std::string_view value);
+  std::unordered_map<std::string, RecordedControl, NameHash, std::equal_to<>> controls_;
   std::set<std::string, std::less<>> declared_;
   std::vector<Write> log_;
   std::string focused_;
