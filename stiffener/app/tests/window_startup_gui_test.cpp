@@ -263,6 +263,48 @@ TEST_F(StartedWindow, ExitClosesTheWindowWithoutAsking) {
   EXPECT_FALSE(h.window->isVisible());
 }
 
+// Start-up runs its steps in order: the grade tables, the plate grade, the default profile, the
+// stiffener grade, the first results, the boxes and the caption, and only then the catalogues.
+TEST(WindowStartUp, RunsItsStepsInOrder) {
+  TavroWindowHarness h;
+  std::vector<std::string> steps;
+  tavro::TavroProcedures p = tavro::DefaultTavroProcedures();
+  p.formatOnePointOne = [] { return std::string("1.1"); };
+  auto record = [&steps](std::string step, auto inner) {
+    return [&steps, step, inner](auto&&... args) {
+      steps.push_back(step);
+      return inner(args...);
+    };
+  };
+  tavro::TavroWindow* window = nullptr;
+  const auto shown = [&window] {
+    return " [" + window->windowTitle().toStdString() + "|" +
+           window->findChild<QLineEdit*>("il")->text().toStdString() + "]";
+  };
+  p.readMaterialTables = record("tables", p.readMaterialTables);
+  p.applyPlateGrade = record("plate grade", p.applyPlateGrade);
+  p.selectStiffenerProfile = record("profile", p.selectStiffenerProfile);
+  p.applyStiffenerGrade = record("stiffener grade", p.applyStiffenerGrade);
+  p.calculate = [&steps, &shown, inner = p.calculate](stiffener::StiffenerSession& s) {
+    steps.push_back("calculate" + shown());
+    inner(s);
+  };
+  p.loadProfileTables = [&steps, &shown, inner = p.loadProfileTables](stiffener::StiffenerSession& s) {
+    steps.push_back("catalogues" + shown());
+    return inner(s);
+  };
+  tavro::TavroWindow w(h.ports, h.session, QString::fromStdString(h.folder.path().string()), p);
+  window = &w;
+  ASSERT_TRUE(w.startUp());
+  // The first results, then the case into the window: selecting "Yes" for the recommended
+  // values and for the moment-only check each recalculate, before the boxes are written.
+  const std::vector<std::string> expected = {"tables",          "plate grade",   "profile",
+                                             "stiffener grade", "calculate [|]", "calculate [|]",
+                                             "calculate [|]",   "catalogues [TAVRO: New File|3000]"};
+  EXPECT_EQ(steps, expected);
+  EXPECT_EQ(w.frameGeometry().size(), QSize(1024, 730));
+}
+
 TEST(WindowStartUp, AMissingGradeTableStopsTheStartWithAMessage) {
   TavroWindowHarness h(WindowOptions{"1.1", false});
   EXPECT_FALSE(h.window->startUp());
