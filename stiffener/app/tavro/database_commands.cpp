@@ -30,7 +30,7 @@ void DatabaseCommands::message(const std::string& text) {
 }
 
 void DatabaseCommands::refreshLoadSketch() { window_.refreshLoadSketch(); }
-void DatabaseCommands::showProject() { window_.showProject(); }
+void DatabaseCommands::showProject() { window_.showBatchEntry(); }
 
 void DatabaseCommands::runDialog(DatabaseDialog& dialog) {
   connect(dialog.openButton(), &QPushButton::clicked, &dialog, [this, &dialog] { openInputFile(dialog); });

@@ -183,6 +183,7 @@ int TavroWindow::runProgramDialog(QDialog& dialog) {
 }
 
 void TavroWindow::recalculate() {
+  if (showingBatchEntry_) return;
   // A focus move or a message inside a run may ask for another run: it follows this one instead
   // of running inside it, and at most once.
   if (calculating_) {

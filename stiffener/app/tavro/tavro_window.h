@@ -72,6 +72,10 @@ class TavroWindow : public QMainWindow {
 
   // The case into the window: texts, tab, options, enabled states, the z* frame.
   void showProject();
+  // The same for a batch entry, whose own check follows: the tab and option handlers set their
+  // flags and boxes but do not recalculate, since the window's full run would move an lv1 or lv2
+  // outside its range into it (with its message) and the entry would be checked with that.
+  void showBatchEntry();
   // The recalculation of every input change. A recalculation asked for inside one runs once
   // after it, not inside it.
   void recalculate();
@@ -139,6 +143,7 @@ class TavroWindow : public QMainWindow {
   LayoutValues layout_;
 
   bool calculating_ = false;
+  bool showingBatchEntry_ = false;
   bool recalculateAgain_ = false;
   bool inputNewerThanResults_ = false;
   long calculationCount_ = 0;

@@ -106,6 +106,15 @@ void TavroWindow::sstabcontClick() {
   recalculate();
 }
 
+void TavroWindow::showBatchEntry() {
+  struct Showing {
+    bool& flag;
+    ~Showing() { flag = false; }
+  } showing{showingBatchEntry_};
+  showingBatchEntry_ = true;
+  showProject();
+}
+
 void TavroWindow::showProject() {
   auto& c = session_.record;
   // The boxes still show the previous case while the tab and options are set; a focus move

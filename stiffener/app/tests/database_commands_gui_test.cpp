@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QRadioButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,38 @@ TEST_F(DatabaseCommandsTest, SaveResultWritesTheListingBesideTheInputAndSaveLeav
   h.window->menuAction("mnusave")->trigger();
   EXPECT_EQ(ReadWholeFile(listing), written);
   EXPECT_EQ(ReadWholeFile(input), kBatchFile);
+}
+
+// A sniped header, and an entry whose lv1 lies beyond its span: a batch entry is checked with
+// lv1 as the file gives it.
+const char* const kSnipedBatchFile =
+    "\"Deck\",0,355,355,210000,1.15,0,1,1,1\r\n"
+    "\"Far lv\",1,0,200,90,9,12,2500,9,0,3000,3000,20,600,600,4500,3000,3000,-100,-100,-30,-30,40,0\r\n"
+    "\"Tee\",2,1,0,0,0,0,2400,8,0,2500,3000,15,700,700,2500,2500,2500,-150,-150,-20,-20,30,0.05\r\n";
+
+TEST_F(DatabaseCommandsTest, TheListingDoesNotDependOnTheTabAndOptionsTheWindowShowedBefore) {
+  const std::string sniped = h.folder.write("sniped.tai", kSnipedBatchFile);
+  const std::string listing = h.folder.file("sniped.tao");
+  h.fileDialogs.answer(sniped);
+  withDialog("mnudatabase", [&](DatabaseDialog& d) {
+    commands->openInputFile(d);
+    commands->saveResult(d);
+  });
+  const std::string first = ReadWholeFile(listing);
+  EXPECT_NE(first.find("\r\nFar lv Built-up:L200x90x9.0x12.0 2500 9.0  -  3000 3000 20 600 600 4500 3000 "),
+            std::string::npos)
+      << first;
+
+  // Back in the window, the continuous page with the other choices; then the listing again from
+  // the database menu, without reading the file anew. Loading the first entry changes the page
+  // and the options, whose handlers recalculate as the window does.
+  h.control<QTabWidget>("sstabcont")->setCurrentIndex(0);
+  h.control<QRadioButton>("optcontno")->setChecked(true);
+  h.control<QRadioButton>("opplastyes")->setChecked(true);
+  const std::size_t messagesBefore = h.notifier.messages.size();
+  withDialog("mnudatabase", [&](DatabaseDialog& d) { commands->saveResult(d); });
+  EXPECT_EQ(ReadWholeFile(listing), first);
+  EXPECT_EQ(h.notifier.messages.size(), messagesBefore) << "no lv range message while listing";
 }
 
 TEST_F(DatabaseCommandsTest, AMalformedFileIsReportedAndChangesNothing) {
