@@ -95,5 +95,40 @@ TEST_F(ZStar, ZeroIsScannedButNeverReplacesTheFirstEvaluation) {
   EXPECT_EQ(record().UF1s, before.record.UF1s);
 }
 
+// The scan against the full check at every 1 mm step of the range, for cases with the pressure
+// on either side, on both sides and none, and ranges of a few up to several hundred steps.
+TEST_F(ZStar, FindsTheSameEccentricityAsTheFullCheckAtEveryStep) {
+  struct Case {
+    int profileType;
+    double H, B, tw, tf, psd;
+  };
+  const Case cases[] = {
+      {1, 200, 90, 9, 12, 0.3},   {1, 200, 90, 9, 12, -0.3}, {1, 200, 90, 9, 12, 0},
+      {9, 300, 150, 10, 15, 0.05}, {9, 300, 150, 10, 15, -0.05}, {5, 60, 0, 10, 0, 0.02},
+  };
+  const auto pristine = session;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << "type " << k.profileType << " H " << k.H << " psd " << k.psd);
+    session = pristine;
+    SelectProfile(k.profileType, k.H, k.B, k.tw, k.tf);
+    record().psd = k.psd;
+    RunToSection();
+
+    double best = GoverningAt(record().zStar);
+    float bestZ = static_cast<float>(record().zStar);
+    const int last = static_cast<int>(std::floor(record().work.zRangePlate - 1));
+    for (int i = -record().work.zRangeStiff; i <= last; ++i) {
+      const float z = static_cast<float>(0.001 * i + 0.001);
+      if (const double g = GoverningAt(z); g < best) {
+        best = g;
+        bestZ = z;
+      }
+    }
+    OptimizeZStar(session);
+    EXPECT_EQ(record().zStar, bestZ);
+    EXPECT_EQ(Governing(record()), best);
+  }
+}
+
 }  // namespace
 }  // namespace stiffener
