@@ -40,6 +40,7 @@ class PictureBox;
 namespace tavro {
 
 class TextField;
+struct EndConditionPageSpec;
 
 // The four whole numbers that each activation computes from the window's outer size.
 struct LayoutValues {
@@ -111,6 +112,15 @@ class TavroWindow : public QMainWindow {
   void buildWindow();
   void buildMenus();
   QWidget* buildGeneralInput();
+  // The two pages of the end-condition tab are one builder and a table.
+  struct EndConditionPage {
+    QWidget* page = nullptr;
+    QRadioButton* yes = nullptr;
+    QRadioButton* no = nullptr;
+    QPushButton* definition = nullptr;
+    std::vector<platform::NumericField*> boxes;
+  };
+  EndConditionPage buildEndConditionPage(const EndConditionPageSpec& spec);
   QWidget* buildContinuousPage();
   QWidget* buildSnipedPage();
   void buildGeometryAndStresses();

@@ -132,79 +132,105 @@ QWidget* TavroWindow::buildGeneralInput() {
   return panel;
 }
 
-QWidget* TavroWindow::buildContinuousPage() {
-  auto* page = new QWidget;
-  auto* column = tight(new QVBoxLayout(page));
+namespace {
+// One page of the end-condition tab: the choice between the recommended and typed buckling
+// length and moment factors, the definition button, the recommended values and the boxes.
+struct BoxRowSpec {
+  const char* name;
+  const char* rowCaption;
+  const char* boxCaption;
+  const char* unit;
+};
 
-  auto* Frame3 = plainFrame("Frame3", page);
-  auto* choice = tight(new QGridLayout(Frame3));
-  auto* question = caption("Use recommended values for momentfactors and buckling length:", Frame3);
+}  // namespace
+
+struct EndConditionPageSpec {
+  const char* choiceFrame;
+  const char* question;
+  const char* yesName;
+  const char* noName;
+  const char* definitionButton;
+  const char* valuesFrame;
+  const char* recommendedLength;  // the caption before the recommended length
+  bool showsRecommendedLength;    // the label olk follows that caption
+  const char* recommendedFactors;
+  std::vector<BoxRowSpec> rows;
+};
+
+namespace {
+const EndConditionPageSpec kContinuousPage{
+    "Frame3", "Use recommended values for momentfactors and buckling length:", "optcontyes", "optcontno",
+    "Command2", "fr1c", "Recommended values:  lk = ", true, "mf = 24  ms =12",
+    {{"ilkc", "Buckling length: ", "lk =", "mm ="},
+     {"imcf", "Moment factor - Field: ", "mf =", ""},
+     {"imcs", "Support: ", "ms =", ""}}};
+
+const EndConditionPageSpec kSnipedPage{
+    "Frame4", "Use recommended values for momentfactor and buckling length:", "optsnipedyes", "optsnipedno",
+    "Command1", "fr1s", "Recommended values:  lk = l", false, "mf = 8",
+    {{"ilks", "Buckling length: ", "lk =", "mm ="}, {"imsf", "Moment factor - Field moment: ", "mf =", ""}}};
+
+}  // namespace
+
+TavroWindow::EndConditionPage TavroWindow::buildEndConditionPage(const EndConditionPageSpec& spec) {
+  EndConditionPage built;
+  built.page = new QWidget;
+  auto* column = tight(new QVBoxLayout(built.page));
+
+  auto* choiceFrame = plainFrame(spec.choiceFrame, built.page);
+  auto* choice = tight(new QGridLayout(choiceFrame));
+  auto* question = caption(spec.question, choiceFrame);
   question->setWordWrap(true);
   choice->addWidget(question, 0, 0, 1, 4);
-  optcontyes_ = option("optcontyes", "Yes", Frame3);
-  optcontno_ = option("optcontno", "No", Frame3);
-  choice->addWidget(optcontyes_, 1, 0);
-  choice->addWidget(optcontno_, 1, 1);
-  choice->addWidget(caption("Definition:", Frame3), 1, 2, Qt::AlignRight);
-  Command2_ = named(new QPushButton(Frame3), "Command2");
-  Command2_->setIcon(definitionButtonIcon());
-  choice->addWidget(Command2_, 1, 3);
-  column->addWidget(Frame3);
+  built.yes = option(spec.yesName, "Yes", choiceFrame);
+  built.no = option(spec.noName, "No", choiceFrame);
+  choice->addWidget(built.yes, 1, 0);
+  choice->addWidget(built.no, 1, 1);
+  choice->addWidget(caption("Definition:", choiceFrame), 1, 2, Qt::AlignRight);
+  built.definition = named(new QPushButton(choiceFrame), spec.definitionButton);
+  built.definition->setIcon(definitionButtonIcon());
+  choice->addWidget(built.definition, 1, 3);
+  column->addWidget(choiceFrame);
 
-  auto* fr1c = plainFrame("fr1c", page);
-  auto* values = tight(new QGridLayout(fr1c));
+  auto* valuesFrame = plainFrame(spec.valuesFrame, built.page);
+  auto* values = tight(new QGridLayout(valuesFrame));
   auto* recommended = new QHBoxLayout;
-  recommended->addWidget(caption("Recommended values:  lk = ", fr1c));
-  recommended->addWidget(named(new QLabel(fr1c), "olk"));
+  recommended->addWidget(caption(spec.recommendedLength, valuesFrame));
+  if (spec.showsRecommendedLength) recommended->addWidget(named(new QLabel(valuesFrame), "olk"));
   recommended->addSpacing(12);
-  recommended->addWidget(caption("mf = 24  ms =12", fr1c));
+  recommended->addWidget(caption(spec.recommendedFactors, valuesFrame));
   recommended->addStretch(1);
   values->addLayout(recommended, 0, 0, 1, 4);
-  ilkc_ = numberBox("ilkc", fr1c);
-  imcf_ = numberBox("imcf", fr1c);
-  imcs_ = numberBox("imcs", fr1c);
-  boxRow(values, 1, "Buckling length: ", "lk =", ilkc_, fr1c, "mm =");
-  boxRow(values, 2, "Moment factor - Field: ", "mf =", imcf_, fr1c);
-  boxRow(values, 3, "Support: ", "ms =", imcs_, fr1c);
-  column->addWidget(fr1c);
+  int row = 1;
+  for (const BoxRowSpec& r : spec.rows) {
+    auto* box = numberBox(r.name, valuesFrame);
+    boxRow(values, row++, r.rowCaption, r.boxCaption, box, valuesFrame, r.unit);
+    built.boxes.push_back(box);
+  }
+  column->addWidget(valuesFrame);
   column->addStretch(1);
-  return page;
+  return built;
+}
+
+QWidget* TavroWindow::buildContinuousPage() {
+  EndConditionPage built = buildEndConditionPage(kContinuousPage);
+  optcontyes_ = built.yes;
+  optcontno_ = built.no;
+  Command2_ = built.definition;
+  ilkc_ = built.boxes[0];
+  imcf_ = built.boxes[1];
+  imcs_ = built.boxes[2];
+  return built.page;
 }
 
 QWidget* TavroWindow::buildSnipedPage() {
-  auto* page = new QWidget;
-  auto* column = tight(new QVBoxLayout(page));
-
-  auto* Frame4 = plainFrame("Frame4", page);
-  auto* choice = tight(new QGridLayout(Frame4));
-  auto* question = caption("Use recommended values for momentfactor and buckling length:", Frame4);
-  question->setWordWrap(true);
-  choice->addWidget(question, 0, 0, 1, 4);
-  optsnipedyes_ = option("optsnipedyes", "Yes", Frame4);
-  optsnipedno_ = option("optsnipedno", "No", Frame4);
-  choice->addWidget(optsnipedyes_, 1, 0);
-  choice->addWidget(optsnipedno_, 1, 1);
-  choice->addWidget(caption("Definition:", Frame4), 1, 2, Qt::AlignRight);
-  Command1_ = named(new QPushButton(Frame4), "Command1");
-  Command1_->setIcon(definitionButtonIcon());
-  choice->addWidget(Command1_, 1, 3);
-  column->addWidget(Frame4);
-
-  auto* fr1s = plainFrame("fr1s", page);
-  auto* values = tight(new QGridLayout(fr1s));
-  auto* recommended = new QHBoxLayout;
-  recommended->addWidget(caption("Recommended values:  lk = l", fr1s));
-  recommended->addSpacing(12);
-  recommended->addWidget(caption("mf = 8", fr1s));
-  recommended->addStretch(1);
-  values->addLayout(recommended, 0, 0, 1, 4);
-  ilks_ = numberBox("ilks", fr1s);
-  imsf_ = numberBox("imsf", fr1s);
-  boxRow(values, 1, "Buckling length: ", "lk =", ilks_, fr1s, "mm =");
-  boxRow(values, 2, "Moment factor - Field moment: ", "mf =", imsf_, fr1s);
-  column->addWidget(fr1s);
-  column->addStretch(1);
-  return page;
+  EndConditionPage built = buildEndConditionPage(kSnipedPage);
+  optsnipedyes_ = built.yes;
+  optsnipedno_ = built.no;
+  Command1_ = built.definition;
+  ilks_ = built.boxes[0];
+  imsf_ = built.boxes[1];
+  return built.page;
 }
 
 void TavroWindow::buildGeometryAndStresses() {
