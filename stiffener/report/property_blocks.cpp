@@ -4,47 +4,41 @@
 #include <string>
 
 #include "platform/core/number_format.h"
+#include "stiffener/report/property_lines.h"
 
 namespace stiffener {
 
 namespace {
 
-// One property line: its label, the field's text by its pattern, and its unit. A line without
-// a value is a note printed at the label column.
-struct PropertyLine {
-  const char* label;
-  std::string (*value)(const StiffenerCase& c, char sep);
-  const char* unit;
-};
-
+using Line = report::PropertyLine<StiffenerCase>;
 #define KALDUR_PROPERTY(label, field, pattern, unit) \
-  PropertyLine { label, [](const StiffenerCase& c, char sep) { return platform::formatPattern(c.field, pattern, sep); }, unit }
+  KALDUR_PROPERTY_LINE(StiffenerCase, label, field, pattern, unit)
 
-const PropertyLine kH = KALDUR_PROPERTY("H", H, "#00", "mm");
-const PropertyLine kBOneDecimal = KALDUR_PROPERTY("B", B, "#0.0", "mm");
-const PropertyLine kBWhole = KALDUR_PROPERTY("B", B, "#0", "mm");
-const PropertyLine kTw = KALDUR_PROPERTY("tw", tw, "#0.0", "mm");
-const PropertyLine kWall = KALDUR_PROPERTY("t", tw, "#0.0", "mm");  // RHS and U keep t in tw
-const PropertyLine kC = KALDUR_PROPERTY("c", c, "#0.0", "mm");
-const PropertyLine kR = KALDUR_PROPERTY("r", r, "#0.0", "mm");
-const PropertyLine kTf = KALDUR_PROPERTY("tf", tf, "#0.0", "mm");
-const PropertyLine kA = KALDUR_PROPERTY("A", A, "#00", "mm2");
-const PropertyLine kG = KALDUR_PROPERTY("g", g, "#0.0", "kg/m");
-const PropertyLine kEz = KALDUR_PROPERTY("ez", ez, "#0.0", "mm");
-const PropertyLine kIy = KALDUR_PROPERTY("Iy", Iy, "0.000E+0", "mm4");
-const PropertyLine kIz = KALDUR_PROPERTY("Iz", Iz, "0.000E+0", "mm4");
-const PropertyLine kOneFlangeNote{"(Iz is for only one flange)", nullptr, ""};
+const Line kH = KALDUR_PROPERTY("H", H, "#00", "mm");
+const Line kBOneDecimal = KALDUR_PROPERTY("B", B, "#0.0", "mm");
+const Line kBWhole = KALDUR_PROPERTY("B", B, "#0", "mm");
+const Line kTw = KALDUR_PROPERTY("tw", tw, "#0.0", "mm");
+const Line kWall = KALDUR_PROPERTY("t", tw, "#0.0", "mm");  // RHS and U keep t in tw
+const Line kC = KALDUR_PROPERTY("c", c, "#0.0", "mm");
+const Line kR = KALDUR_PROPERTY("r", r, "#0.0", "mm");
+const Line kTf = KALDUR_PROPERTY("tf", tf, "#0.0", "mm");
+const Line kA = KALDUR_PROPERTY("A", A, "#00", "mm2");
+const Line kG = KALDUR_PROPERTY("g", g, "#0.0", "kg/m");
+const Line kEz = KALDUR_PROPERTY("ez", ez, "#0.0", "mm");
+const Line kIy = KALDUR_PROPERTY("Iy", Iy, "0.000E+0", "mm4");
+const Line kIz = KALDUR_PROPERTY("Iz", Iz, "0.000E+0", "mm4");
+const Line kOneFlangeNote{"(Iz is for only one flange)", nullptr, ""};
 
 #undef KALDUR_PROPERTY
 
-const PropertyLine kLinesL[] = {kH, kBOneDecimal, kTw, kTf, kA, kG, kEz, kIy, kIz};
-const PropertyLine kLinesT[] = {kH, kBWhole, kTw, kTf, kA, kG, kEz, kIy, kIz};
-const PropertyLine kLinesI[] = {kH, kBWhole, kTw, kTf, kA, kG, kEz, kIy, kIz, kOneFlangeNote};
-const PropertyLine kLinesFlatBar[] = {kH, kTw, kA, kG, kEz, kIy};
-const PropertyLine kLinesHP[] = {kH, kTw, kC, kR, kBOneDecimal, kTf, kA, kG, kEz, kIy, kIz};
-const PropertyLine kLinesBox[] = {kH, kBWhole, kWall, kA, kG, kEz, kIy};
+const Line kLinesL[] = {kH, kBOneDecimal, kTw, kTf, kA, kG, kEz, kIy, kIz};
+const Line kLinesT[] = {kH, kBWhole, kTw, kTf, kA, kG, kEz, kIy, kIz};
+const Line kLinesI[] = {kH, kBWhole, kTw, kTf, kA, kG, kEz, kIy, kIz, kOneFlangeNote};
+const Line kLinesFlatBar[] = {kH, kTw, kA, kG, kEz, kIy};
+const Line kLinesHP[] = {kH, kTw, kC, kR, kBOneDecimal, kTf, kA, kG, kEz, kIy, kIz};
+const Line kLinesBox[] = {kH, kBWhole, kWall, kA, kG, kEz, kIy};
 
-std::span<const PropertyLine> LinesOf(PropertyBlock block) {
+std::span<const Line> LinesOf(PropertyBlock block) {
   switch (block) {
     case PropertyBlock::L: return kLinesL;
     case PropertyBlock::T: return kLinesT;
@@ -65,16 +59,7 @@ void PrintBlock(platform::DrawTarget& page, PropertyBlock block, const Stiffener
 
 void PrintPropertyBlock(platform::DrawTarget& page, PropertyBlock block, const StiffenerCase& c,
                         double row, const report::QuantityColumns& columns, char decimalSeparator) {
-  double lineRow = row;
-  for (const PropertyLine& line : LinesOf(block)) {
-    lineRow += 1;
-    if (line.value == nullptr) {
-      report::PrintAt(page, columns.label, lineRow, line.label);
-      continue;
-    }
-    report::PrintQuantity(page, columns, lineRow, line.label, {}, line.value(c, decimalSeparator),
-                          line.unit);
-  }
+  report::PrintPropertyLines(page, LinesOf(block), c, row, columns, decimalSeparator);
 }
 
 bool PropertyBlockOf(int profileType, PropertyBlock& block) {
