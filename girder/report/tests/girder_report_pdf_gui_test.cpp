@@ -1,0 +1,71 @@
+// The girder report through Qt's real printer path, to a PDF file (Qt's print-to-PDF choice),
+// read back with the poppler tools.
+#include <QDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "girder/report/girder_report_page.h"
+#include "girder/report/tests/support/girder_report_session.h"
+#include "platform/core/fakes/fixed_clock.h"
+#include "platform/core/fakes/recording_notifier.h"
+#include "platform/qt/qt_print_provider.h"
+#include "stiffener/report/print_report.h"
+
+namespace girder {
+namespace {
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000)) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The Qt provider with the dialog answered as the user would: PDF output to a file, n copies.
+class PdfChoiceProvider : public platform::QtPrintProvider {
+ public:
+  PdfChoiceProvider(const QString& file, int copies) : copies_(copies) {
+    printer().setOutputFormat(QPrinter::PdfFormat);
+    printer().setOutputFileName(file);
+  }
+  std::optional<platform::PrintChoice> showPrinterDialog() override {
+    return platform::PrintChoice{copies_};
+  }
+
+ private:
+  int copies_;
+};
+
+TEST(GirderReportPdf, PrintsOnePageWithTheCaseAndItsResults) {
+  QTemporaryDir dir{qEnvironmentVariable("REPORT_PDF_DIR", QDir::tempPath()) + "/girder-XXXXXX"};
+  ASSERT_TRUE(dir.isValid());
+  const QString pdf = dir.filePath("girder.pdf");
+  PdfChoiceProvider printer(pdf, 1);
+  GirderSession session = girder_report_test::DistinctGirderSession();
+  platform::FixedClock clock;
+  platform::RecordingNotifier notifier;
+
+  auto result = report::PrintReport(printer, notifier, [&](platform::DrawTarget& page) {
+    PrintReportPage(page, session, clock);
+  });
+  ASSERT_EQ(result.outcome, report::PrintOutcome::Printed)
+      << (notifier.messages.empty() ? "" : notifier.messages[0].text);
+  EXPECT_EQ(result.jobsSent, 1);
+
+  EXPECT_TRUE(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\b")));
+  const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
+  EXPECT_TRUE(text.contains(QRegularExpression("D\\s*U\\s*R\\s*V\\s*A"))) << text.toStdString();
+  for (const char* expected :
+       {"Brage Field", "/home/eng/Projects/Brage/Girder7.durva", "Buckling Control of a Girder",
+        "Girder property:", "Girder incl. eff. plate:", "Buckling Control:",
+        "Shear control at support:", "UF2g = 1.23", "T 600x200x12.0x20.0", "(On girder side)"})
+    EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+  EXPECT_TRUE(RunTool("pdffonts", {pdf}).contains("LiberationSans"));
+}
+
+}  // namespace
+}  // namespace girder
