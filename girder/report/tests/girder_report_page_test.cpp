@@ -13,7 +13,10 @@
 #include "girder/report/tests/support/girder_report_session.h"
 #include "platform/core/fakes/drawing_assertions.h"
 #include "platform/core/fakes/fixed_clock.h"
+#include "platform/core/fakes/recording_notifier.h"
+#include "platform/core/fakes/recording_print_provider.h"
 #include "stiffener/profiles/sketches/section_sketches.h"
+#include "stiffener/report/print_report.h"
 #include "stiffener/report/tests/support/report_test_page.h"
 
 namespace girder {
@@ -528,6 +531,27 @@ TEST_F(GirderReportPage, PrintingChangesNothingAndRepeatsItself) {
   }
   EXPECT_EQ(c().UF2g, before.UF2g);
   EXPECT_EQ(c().zStar, before.zStar);
+}
+
+TEST_F(GirderReportPage, TwoCopiesAreTwoJobsOfTheSamePage) {
+  platform::RecordingPrintProvider printer;
+  platform::RecordingNotifier notifier;
+  printer.choice = platform::PrintChoice{2};
+  auto result = report::PrintReport(printer, notifier, [&](platform::DrawTarget& target) {
+    PrintReportPage(target, session, clock);
+  });
+  EXPECT_EQ(result.outcome, report::PrintOutcome::Printed);
+  ASSERT_EQ(printer.jobs.size(), 2u);
+  const auto& first = printer.jobs[0]->page.texts();
+  const auto& second = printer.jobs[1]->page.texts();
+  ASSERT_EQ(first.size(), second.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(first[i].text, second[i].text);
+    EXPECT_DOUBLE_EQ(first[i].x, second[i].x);
+    EXPECT_DOUBLE_EQ(first[i].y, second[i].y);
+  }
+  EXPECT_TRUE(PrintedAt(printer.jobs[1]->page, "Buckling Control: ", 11, 48.5));
+  EXPECT_TRUE(printer.jobs[1]->ended);
 }
 
 }  // namespace
