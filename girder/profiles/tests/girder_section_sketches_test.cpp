@@ -195,7 +195,9 @@ TEST(SketchOfType, GirderAndStiffenerTypesDrawTheirShapesInTheGirderForm) {
     EXPECT_TRUE(platform::EveryItemShiftedBy(direct, stiffenerSketch, 0, 0)) << "stiffener type " << type;
     auto girderSketch = dialogBox();
     EXPECT_EQ(DrawGirderProfileSketch(girderSketch, type, 2, 2), type < 9) << "girder type " << type;
-    if (type < 9) EXPECT_TRUE(platform::EveryItemShiftedBy(direct, girderSketch, 0, 0)) << "girder type " << type;
+    if (type < 9) {
+      EXPECT_TRUE(platform::EveryItemShiftedBy(direct, girderSketch, 0, 0)) << "girder type " << type;
+    }
   }
 }
 
