@@ -6,6 +6,7 @@
 #include "girder/report/girder_report_rows.h"
 #include "girder/report/load_sketch.h"
 #include "platform/core/number_format.h"
+#include "girder/profiles/sketches/girder_section_sketches.h"
 #include "stiffener/profiles/sketches/section_sketches.h"
 
 namespace girder {
@@ -136,9 +137,10 @@ void PrintSketchArea(platform::DrawTarget& page, const GirderSession& session,
   page.rectangle(profileX, profileY - 5, profileX + 100, profileY + 70);
   DrawLoadSketch(page, SketchLoadsOf(c), loadX + 5, loadY - 4);
   switch (c.girderType) {
-    case 0: case 1: stiffener::DrawProfileL(page, profileX, profileY); break;
-    case 2: case 3: stiffener::DrawProfileT(page, profileX, profileY); break;
-    case 4: case 5: stiffener::DrawProfileFlatBar(page, profileX, profileY); break;
+    // L, T and flat bar in the girder program's form, the others as the stiffener program's.
+    case 0: case 1: DrawProfileL(page, profileX, profileY); break;
+    case 2: case 3: DrawProfileT(page, profileX, profileY); break;
+    case 4: case 5: DrawProfileFlatBar(page, profileX, profileY); break;
     case 6: stiffener::DrawProfileHP(page, profileX + 2, profileY); break;
     case 7: stiffener::DrawProfileRHS(page, profileX + 2, profileY); break;
     case 8: stiffener::DrawProfileU(page, profileX, profileY); break;

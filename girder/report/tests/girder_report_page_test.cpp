@@ -269,9 +269,10 @@ class GirderTypes : public GirderReportPage, public ::testing::WithParamInterfac
 };
 
 const stiffener::SectionFigure* FigureNamed(const std::string& name) {
-  if (name == "L") return &stiffener::ProfileLFigure();
-  if (name == "T") return &stiffener::ProfileTFigure();
-  if (name == "FlatBar") return &stiffener::ProfileFlatBarFigure();
+  using stiffener::SketchForm;
+  if (name == "L") return &stiffener::ProfileLFigure(SketchForm::GirderProgram);
+  if (name == "T") return &stiffener::ProfileTFigure(SketchForm::GirderProgram);
+  if (name == "FlatBar") return &stiffener::ProfileFlatBarFigure(SketchForm::GirderProgram);
   if (name == "HP") return &stiffener::ProfileHPFigure();
   if (name == "RHS") return &stiffener::ProfileRHSFigure();
   if (name == "U") return &stiffener::ProfileUFigure();
@@ -300,7 +301,7 @@ TEST_P(GirderTypes, PrintTheirDesignationPropertiesAndSketch) {
       EXPECT_LT(t.y, afterBlock - 0.5) << "\"" << t.text << "\" below the block";
   EXPECT_TRUE(PrintedAt(page, "Girder incl. eff. plate:", 78, 35)) << "beside the block";
 
-  // The section sketch: its first stroke at its origin inside the lower frame.
+  // The section sketch: every stroke of its figure at its origin inside the lower frame.
   const double profileY = 500.0 * (68 - 46) / 68;
   auto boxes = page.rectangles();
   ASSERT_GE(boxes.size(), 3u);
@@ -316,12 +317,15 @@ TEST_P(GirderTypes, PrintTheirDesignationPropertiesAndSketch) {
     return;
   }
   EXPECT_GT(strokesInFrame, 0);
+  int strokes = 0;
   for (const auto& step : FigureNamed(k.sketch)->steps()) {
     if (step.op != stiffener::SectionFigure::Op::Stroke) continue;
+    ++strokes;
     EXPECT_TRUE(HasSegment(page, k.sketchX + step.x1, profileY + step.y1, k.sketchX + step.x2,
-                           profileY + step.y2));
-    break;
+                           profileY + step.y2))
+        << "stroke " << strokes;
   }
+  EXPECT_EQ(strokesInFrame, strokes) << "the sketch of the girder's own form, nothing else";
 }
 
 const std::vector<std::string> kLT = {"H", "B", "tw", "tf", "A", "g", "Iy", "Iz"};
