@@ -49,7 +49,6 @@ DurvaWindow::DurvaWindow(platform::ProgramPorts ports, girder::GirderSession& se
 
 DurvaWindow::~DurvaWindow() {
   if (session_.mainForm == view_.get()) session_.mainForm = nullptr;
-  if (session_.showProject) session_.showProject = nullptr;
 }
 
 int DurvaWindow::detectDecimalSeparator() {
@@ -71,8 +70,6 @@ bool DurvaWindow::startUp() {
   }
   session_.mainForm = view_.get();
   session_.notifier = ports_.notifier;
-  // Under the second effective-width method the check shows the whole case again.
-  session_.showProject = [this] { showProject(); };
   session_.AppFolder = appFolder_.toStdString();
   session_.DialogFolder = session_.AppFolder;
   session_.DecimalSeparatorFlag = detectDecimalSeparator();
@@ -174,6 +171,8 @@ void DurvaWindow::recalculate() {
     inputNewerThanResults_ = false;
     ++calculationCount_;
     procedures_.calculate(session_);
+    // Under the second effective-width method every box shows the case again after the check.
+    if (session_.record.EffectiveWidthMethod != 0) showProject();
     if (!recalculateAgain_) break;
   }
 }

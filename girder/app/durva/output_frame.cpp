@@ -106,7 +106,7 @@ QGroupBox* explanations(const QString& text, QWidget* parent) {
 // Shown by a run that failed, with the reason; hidden by one that ran to its end.
 QLabel* errorLabel(QWidget* parent) {
   auto* label = new QLabel("ERROR in Calculation !", parent);
-  label->setObjectName("Error_04");
+  label->setObjectName("calcerror");
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::red);
   label->setPalette(palette);
