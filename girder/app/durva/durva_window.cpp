@@ -15,6 +15,7 @@
 #include "platform/core/ports/modal_runner.h"
 #include "platform/core/ports/notifier.h"
 #include "platform/qt/input_box.h"
+#include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/qt_view_port.h"
 #include "stiffener/app/common/text_field.h"

@@ -7,6 +7,7 @@
 #include "girder/app/durva/definition_picture.h"
 #include "girder/app/durva/durva_window.h"
 #include "platform/core/number_format.h"
+#include "platform/qt/numeric_field.h"
 
 namespace durva {
 
