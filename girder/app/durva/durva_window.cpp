@@ -171,10 +171,23 @@ void DurvaWindow::recalculate() {
     recalculateAgain_ = false;
     inputNewerThanResults_ = false;
     ++calculationCount_;
-    procedures_.calculate(session_);
+    runCalculation();
     // Under the second effective-width method every box shows the case again after the check.
     if (session_.record.EffectiveWidthMethod != 0) showProject();
     if (!recalculateAgain_) break;
+  }
+}
+
+// A run that throws is said and counts as failed: nothing escapes into the event loop.
+void DurvaWindow::runCalculation() {
+  if (!procedures_.calculate) return;
+  try {
+    procedures_.calculate(session_);
+  } catch (const std::exception& e) {
+    session_.CalculationError = 1;
+    session_.CalculationFailure = e.what();
+    view_->setVisible("calcerror", true);
+    if (ports_.notifier) ports_.notifier->show(std::string("ERROR in Calculation !\n\n") + e.what());
   }
 }
 

@@ -141,6 +141,7 @@ class DurvaWindow : public QMainWindow {
   void showTrippingBracketNote();
   void showDefinitionPicture();
   void placePanels();
+  void runCalculation();
   QPoint inCentral(QPoint fromOuterCorner) const;
   int detectDecimalSeparator();
 
