@@ -7,6 +7,7 @@
 #include "girder/app/durva/durva_commands.h"
 #include "girder/app/durva/durva_window.h"
 #include "girder/engine/girder_session.h"
+#include "girder/report/girder_report_page.h"
 #include "platform/qt/painter_draw_target.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_file_dialogs.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
   printer.setParent(&window);
   // File > Print: the command commits the box being edited and recalculates first; the report
   // page is the girder report's.
-  durva::InstallDurvaCommands(window);
+  durva::InstallDurvaCommands(window).setReportPage(girder::GirderReportPageDrawer(session, clock));
   new durva::DialogCommands(window);    // owned by the window
   new durva::DatabaseCommands(window);  // owned by the window
   // A data table that cannot be read has been reported: the program cannot go on without it.

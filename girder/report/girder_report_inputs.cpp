@@ -164,4 +164,9 @@ void PrintReportPage(platform::DrawTarget& page, const GirderSession& session,
   PrintGirderReportSection(page, session, rows);
 }
 
+report::ReportPageDrawer GirderReportPageDrawer(const GirderSession& session,
+                                                const platform::Clock& clock) {
+  return [&session, &clock](platform::DrawTarget& page) { PrintReportPage(page, session, clock); };
+}
+
 }  // namespace girder

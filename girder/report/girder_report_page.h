@@ -11,10 +11,16 @@
 #include "girder/engine/girder_session.h"
 #include "platform/core/ports/clock.h"
 #include "platform/core/ports/draw_target.h"
+#include "stiffener/report/print_report.h"
 
 namespace girder {
 
 void PrintReportPage(platform::DrawTarget& page, const GirderSession& session,
                      const platform::Clock& clock);
+
+// The page that File > Print draws once per copy: the report of the session's case as it
+// stands when the copy is printed. Session and clock must outlive the drawer.
+report::ReportPageDrawer GirderReportPageDrawer(const GirderSession& session,
+                                                const platform::Clock& clock);
 
 }  // namespace girder

@@ -3,6 +3,7 @@
 #include "girder/engine/girder_profile.h"
 #include "girder/engine/girder_tables.h"
 #include "girder/engine/stiffener_profile.h"
+#include "girder/report/load_sketch.h"
 #include "platform/qt/system_decimal.h"
 
 namespace durva {
@@ -18,6 +19,8 @@ DurvaProcedures DefaultDurvaProcedures() {
   p.selectStiffenerProfile = [](girder::GirderSession& s, int type) { girder::SelectStiffenerProfile(s, type); };
   p.calculate = [](girder::GirderSession& s) { girder::Calculate(s); };
   p.calculateBatchEntry = [](girder::GirderSession& s) { girder::RunCheck(s, girder::CheckRun::BatchEntry); };
+  p.drawLoadSketch = [](platform::DrawTarget& target, const girder::GirderSession& s, double x0,
+                        double y0) { girder::DrawLoadSketch(target, s.record, x0, y0); };
   return p;
 }
 
