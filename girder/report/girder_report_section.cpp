@@ -1,6 +1,7 @@
 // The lower part of the girder report page: the girder with its effective plate and its
 // classes, the web note, the buckling control, the error line and the sketch area.
 #include <string>
+#include <string_view>
 
 #include "girder/report/buckling_control_block.h"
 #include "girder/report/girder_report_rows.h"
@@ -103,8 +104,28 @@ void PrintErrorLine(platform::DrawTarget& page, const GirderSession& session,
                     const report::ReportLayout& layout, double row) {
   if (session.CalculationError == 0) return;
   PrintAt(page, layout.leftMargin, row, "ERROR in Calculation!");
-  if (!session.CalculationFailure.empty())
-    PrintAt(page, layout.leftMargin, row + 1, session.CalculationFailure);
+  // The reason follows on the next row, without repeating "Calculation error: ".
+  constexpr std::string_view kPrefix = "Calculation error: ";
+  std::string_view failure = session.CalculationFailure;
+  if (failure.starts_with(kPrefix)) failure.remove_prefix(kPrefix.size());
+  // Wrapped at blanks so that it stays between the left margin and the rules' end.
+  const double width = layout.ruleEnd() - layout.leftMargin;
+  std::string line;
+  double lineRow = row + 1;
+  while (!failure.empty()) {
+    const std::size_t blank = failure.find(' ');
+    const std::string_view word = failure.substr(0, blank);
+    const std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
+    if (!line.empty() && page.textWidth(longer) > width) {
+      PrintAt(page, layout.leftMargin, lineRow, line);
+      lineRow += 1;
+      line = std::string(word);
+    } else {
+      line = longer;
+    }
+    failure = blank == std::string_view::npos ? std::string_view{} : failure.substr(blank + 1);
+  }
+  if (!line.empty()) PrintAt(page, layout.leftMargin, lineRow, line);
 }
 
 void PrintResults(platform::DrawTarget& page, const GirderSession& session,
