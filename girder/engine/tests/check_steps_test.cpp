@@ -160,6 +160,19 @@ TEST_F(EffectiveSectionTest, PlasticAxisOfClosedSections) {
   EXPECT_DOUBLE_EQ(record().zpPlastic, (halfU - bpU * 5) / 20 + 5);
 }
 
+TEST_F(EffectiveSectionTest, SlenderFlatBarWebCountsNoFlangeLeftOverFromAnotherProfile) {
+  double moduli[2] = {};
+  const double flanges[2][2] = {{200, 20}, {300, 30}};
+  for (int i = 0; i < 2; ++i) {
+    SelectGirder(pt::TBuiltUp, 600, flanges[i][0], 12, flanges[i][1]);  // leaves B and tf behind
+    Prepare(pt::FlatBarBuiltUp, 600, flanges[i][0], 10, flanges[i][1]);
+    ComputeEffectiveSection(session);
+    ASSERT_EQ(record().webClassMTension, 4);
+    moduli[i] = record().WegTension;
+  }
+  EXPECT_EQ(moduli[0], moduli[1]);
+}
+
 class UsageFactorTest : public GirderFixture {
  protected:
   void Prepare() {
