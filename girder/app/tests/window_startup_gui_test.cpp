@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "girder/app/tests/support/durva_window_fixture.h"
+#include "platform/core/number_format.h"
 
 namespace durva::testing {
 namespace {
@@ -161,6 +162,36 @@ TEST(StartOnACommaSystem, ShowsTheCommaInTheBoxes) {
   EXPECT_NE(h.session.DecimalSeparatorFlag, 0);
   EXPECT_EQ(h.text("it"), "20,0");
   EXPECT_EQ(h.text("ip1"), "0,100");
+}
+
+}  // namespace
+}  // namespace durva::testing
+
+namespace durva::testing {
+namespace {
+
+TEST_F(StartedWindow, ShowsTheFirstResultsAndTheRecommendedValuesTheCheckWrote) {
+  const auto& c = h.session.record;
+  EXPECT_EQ(h.session.CalculationError, 0) << h.session.CalculationFailure;
+  // The recommended buckling lengths and moment factors of both tabs, as the check stored them.
+  EXPECT_EQ(c.lks, 0.8 * c.Lg);
+  EXPECT_EQ(h.text("ilks"), "4800");
+  EXPECT_EQ(h.text("ilkc"), platform::formatPattern(c.lkc, "#00"));
+  EXPECT_EQ(c.lkc, static_cast<double>(c.lkRecommended));
+  EXPECT_EQ(h.control<QLabel>("olk")->text().toStdString(), platform::formatPattern(c.lkRecommended, "#00"));
+  struct Shown {
+    const char* label;
+    std::string text;
+  };
+  const Shown shown[] = {
+      {"le", platform::formatPattern(c.le, "#0.0")},      {"ostsigxs", platform::formatPattern(c.Sigxs, "#0.0")},
+      {"op0", platform::formatPattern(c.p0, "#0.000")},   {"oz", platform::formatPattern(1000 * c.zStar, "#0.0")},
+      {"onsd", platform::formatPattern(c.NSd, "#0.0")},   {"onksrd", platform::formatPattern(c.NkgRd, "#0.0")},
+      {"om2prd", platform::formatPattern(c.M2pRd, "#0.0")}, {"ovrd", platform::formatPattern(c.VRd, "#0.0")},
+      {"ouf1g", platform::formatPattern(c.UF1g, "#0.00")}, {"ouf2g", platform::formatPattern(c.UF2g, "#0.00")},
+      {"ouf1v", platform::formatPattern(c.UF1v, "#0.00")},
+  };
+  for (const Shown& s : shown) EXPECT_EQ(h.control<QLabel>(s.label)->text().toStdString(), s.text) << s.label;
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ struct WindowOptions {
   // How the system writes 1.1: "1.1" for a point system, "1,1" for a comma system.
   std::string systemOnePointOne = "1.1";
   bool writeTables = true;
+  platform::PrintProvider* printer = nullptr;
 };
 
 class DurvaWindowHarness {
@@ -88,6 +89,7 @@ class DurvaWindowHarness {
     ports.help = &help;
     ports.programStarter = &starter;
     ports.modalRunner = &modal;
+    ports.printer = options.printer;
     DurvaProcedures procedures = DefaultDurvaProcedures();
     procedures.formatOnePointOne = [text = options.systemOnePointOne] { return text; };
     window = std::make_unique<DurvaWindow>(ports, session, QString::fromStdString(folder.path()), procedures);
