@@ -37,9 +37,13 @@ class NumericField;
 class PictureBox;
 }  // namespace platform
 
+namespace stiffener::common {
+class TextField;
+}  // namespace stiffener::common
+
 namespace tavro {
 
-class TextField;
+using stiffener::common::TextField;
 struct EndConditionPageSpec;
 
 // The four whole numbers that each activation computes from the window's outer size.

@@ -15,7 +15,7 @@
 #include "platform/qt/picture_box.h"
 #include "stiffener/app/tavro/definition_picture.h"
 #include "stiffener/app/tavro/tavro_window.h"
-#include "stiffener/app/tavro/text_field.h"
+#include "stiffener/app/common/text_field.h"
 
 namespace tavro {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The two free-text boxes of the main window (project name, identification): Enter stores the
+// The free-text boxes of a main window (project name, identification): Enter stores the
 // text and moves on, leaving stores it. No pattern, no limits, no recalculation.
 
 #include <functional>
@@ -7,7 +7,7 @@
 
 #include "platform/qt/input_box.h"
 
-namespace tavro {
+namespace stiffener::common {
 
 class TextField : public platform::InputBox {
   Q_OBJECT
@@ -33,4 +33,4 @@ class TextField : public platform::InputBox {
 // A double quote would end the text early in a project file; it is kept as an apostrophe.
 std::string withoutDoubleQuotes(std::string text);
 
-}  // namespace tavro
+}  // namespace stiffener::common
