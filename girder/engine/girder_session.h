@@ -4,6 +4,7 @@
 // the main window and the message box.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "girder/engine/girder_case.h"
@@ -35,6 +36,9 @@ struct GirderSession {
 
   platform::ViewPort* mainForm = nullptr;  // MainFormRef: the main window's controls by name
   platform::Notifier* notifier = nullptr;
+  // The window's ShowProject: rewrites every input control from the case. The effective-width
+  // method 2 runs it inside the calculation; unset (headless) it is skipped.
+  std::function<void(GirderSession&)> showProject;
 
   char decimalSeparator() const { return DecimalSeparatorFlag == 0 ? '.' : ','; }
 };
