@@ -88,7 +88,7 @@ TEST_P(EveryGirderType, OpeningAppliesTheTypeRecalculatesAndShowsIt) {
   const TypeCase& p = GetParam();
   record().girder.catalogueRow = {1, 1, 1, 1};  // a row other than the first, to see it copied
   record().girder.H = 321;                      // the built-up dialogs keep the case's dimensions
-  std::string title, name, heightText, areaText, outerCaption, listText;
+  std::string title, name, heightText, areaText, outerCaption, effectiveText;
   int listIndex = -1;
   bool hasList = false, hasOption = false;
   openGirder(p.type, [&](profiles::ProfileDialog& d) {
@@ -99,6 +99,7 @@ TEST_P(EveryGirderType, OpeningAppliesTheTypeRecalculatesAndShowsIt) {
     hasOption = d.findChild<QRadioButton*>("oclassyes") != nullptr;
     heightText = d.view().text(p.catalogue ? "sth" : "isth");
     areaText = d.view().text("sta");
+    effectiveText = d.view().text("iy") + " " + d.view().text("ez") + " " + d.view().text("webclassn");
     outerCaption = static_cast<QGroupBox*>(d.outerFrame())->title().toStdString();
     return closeBox(d);
   });
@@ -106,6 +107,11 @@ TEST_P(EveryGirderType, OpeningAppliesTheTypeRecalculatesAndShowsIt) {
   EXPECT_EQ(name, p.dialog);
   EXPECT_EQ(hasList, p.catalogue);
   EXPECT_EQ(hasOption, p.webClassOption);
+  // The properties with the effective plate are those of the check run for the new type.
+  EXPECT_EQ(s.session.CalculationError, 0) << s.session.CalculationFailure;
+  EXPECT_EQ(effectiveText, platform::formatPattern(record().Ie, "0.000E+0") + " " +
+                               platform::formatPattern(record().zpPlastic - record().t / 2, "##0.0") + " " +
+                               platform::generalText(record().webClassN));
   EXPECT_EQ(outerCaption, "Girder data ");
   EXPECT_EQ(record().girderType, p.type);
   EXPECT_EQ(s.main.control("girderprof").text,

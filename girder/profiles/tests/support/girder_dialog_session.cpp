@@ -1,5 +1,6 @@
 #include "girder_dialog_session.h"
 
+#include "girder/engine/calculate.h"
 #include "girder/engine/girder_profile.h"
 #include "girder/engine/stiffener_profile.h"
 
@@ -27,9 +28,13 @@ GirderDialogSession::GirderDialogSession() {
   session.record.fyg = 355;
   SelectGirderProfile(session, session.record.girderType);
   SelectStiffenerProfile(session, session.record.stiffenerType);
+  Calculate(session);
   main.clearLog();
 }
 
-void GirderDialogSession::recalculate() { ++recalculations; }
+void GirderDialogSession::recalculate() {
+  ++recalculations;
+  Calculate(session);
+}
 
 }  // namespace girder::testing

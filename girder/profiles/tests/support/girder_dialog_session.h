@@ -1,6 +1,6 @@
 #pragma once
 // A girder session for dialog tests: the defaults, small grade tables and catalogues made in
-// memory, a recording main window and message box, both profiles applied.
+// memory, a recording main window and message box, both profiles applied and the check run.
 
 #include "girder/engine/girder_session.h"
 #include "platform/core/fakes/recording_notifier.h"
@@ -11,7 +11,7 @@ namespace girder::testing {
 struct GirderDialogSession {
   GirderDialogSession();
 
-  // The program's recalculation as the dialogs call it; counted.
+  // The program's recalculation as the dialogs call it (the girder check); counted.
   void recalculate();
   int recalculations = 0;
 
