@@ -140,15 +140,24 @@ int runDialog(const GirderDialogHost& host, DialogMember member, const std::opti
   platform::Notifier& notifier = host.notifier;
 
   profiles::ProfileDialog dialog(*form, host.mainWindow);
+  // A profile applied after the last recalculation leaves the main window's results behind the
+  // case (and the stiffener's selection leaves its strip centroid where the girder's neutral
+  // axis belongs); a dialog closed in that state recalculates once, so that nothing printed or
+  // saved later mixes the new profile with the old results.
+  bool profileNewerThanResults = false;
   const ProfileDialogContext context{
       session, dialog.view(), notifier, member,
-      [&session, member] {
+      [&session, member, &profileNewerThanResults] {
+        profileNewerThanResults = true;
         if (member == DialogMember::Girder)
           SelectGirderProfile(session, session.record.girderType);
         else
           SelectStiffenerProfile(session, session.record.stiffenerType);
       },
-      host.recalculate};
+      [&host, &profileNewerThanResults] {
+        profileNewerThanResults = false;
+        host.recalculate();
+      }};
   const int type = context.type();
   const std::vector<profiles::DimensionBox> boxes = DimensionBoxesOf(type);
   configureBoxes(dialog, boxes, host, context);
@@ -171,7 +180,7 @@ int runDialog(const GirderDialogHost& host, DialogMember member, const std::opti
                                         session.DecimalSeparatorFlag) == profiles::OkCheck::TextNotANumber)
         return;
       dialog.accept();
-      host.recalculate();
+      context.recalculate();
     } catch (const std::exception& e) {
       reportFailure(notifier, e);
     }
@@ -184,7 +193,9 @@ int runDialog(const GirderDialogHost& host, DialogMember member, const std::opti
     reportFailure(notifier, e);
   }
   placeFocus(dialog, boxes, member, type);
-  return host.runModal ? host.runModal(dialog) : QDialog::Rejected;
+  const int result = host.runModal ? host.runModal(dialog) : QDialog::Rejected;
+  if (profileNewerThanResults) context.recalculate();
+  return result;
 }
 
 }  // namespace

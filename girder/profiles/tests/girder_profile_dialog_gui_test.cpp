@@ -160,6 +160,7 @@ TEST_P(EveryStiffenerType, OpeningAppliesTheTypeAndRecalculatesOnlyThroughTheLis
   const double girderHeight = record().girder.H;
   std::string title, name, heightText, inertiaText, note, outerCaption;
   bool hasList = false, hasPanel = false, hasClasses = true;
+  int recalculationsWhileOpen = -1;
   openStiffener(p.type, [&](profiles::ProfileDialog& d) {
     title = d.windowTitle().toStdString();
     name = d.objectName().toStdString();
@@ -170,6 +171,7 @@ TEST_P(EveryStiffenerType, OpeningAppliesTheTypeAndRecalculatesOnlyThroughTheLis
     inertiaText = d.view().text("stiy");
     note = d.view().text("iis");
     outerCaption = static_cast<QGroupBox*>(d.outerFrame())->title().toStdString();
+    recalculationsWhileOpen = s.recalculations;
     return closeBox(d);
   });
   EXPECT_EQ(title, p.caption);
@@ -180,7 +182,13 @@ TEST_P(EveryStiffenerType, OpeningAppliesTheTypeAndRecalculatesOnlyThroughTheLis
   EXPECT_EQ(outerCaption, p.outerCaption);
   EXPECT_EQ(note, kStiffenerInertiaNote);
   EXPECT_EQ(record().stiffenerType, p.type);
-  EXPECT_EQ(s.recalculations, p.catalogue ? 1 : 0);
+  // While the dialog is open only a catalogue row's choice recalculates; closing it with the
+  // close box recalculates once when the profile was applied after that.
+  EXPECT_EQ(recalculationsWhileOpen, p.catalogue ? 1 : 0);
+  // (The T and flat-bar catalogue dialogs end their opening with the list choice's check.)
+  const bool appliedAfterTheCheck = p.type != 2 && p.type != 4;
+  EXPECT_EQ(s.recalculations, recalculationsWhileOpen + (appliedAfterTheCheck ? 1 : 0));
+  EXPECT_EQ(s.session.CalculationError, 0) << s.session.CalculationFailure;
   EXPECT_EQ(inertiaText, platform::formatPattern(record().stiffener.Is, "0.000E+0"));
   EXPECT_EQ(record().girder.H, girderHeight) << "a stiffener dialog leaves the girder alone";
   if (p.catalogue) {
@@ -205,6 +213,38 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryStiffenerType,
                                            StiffenerTypeCase{8, "stiffusp", "U-profile", false, "Stiffener data "},
                                            StiffenerTypeCase{9, "stiffib", "I-built-up", false, "Stiffener data "}),
                          [](const auto& info) { return std::string(info.param.dialog); });
+
+TEST_F(GirderDialogTest, ClosingAStiffenerDialogLeavesTheGirdersNeutralAxisAsTheCheckFoundIt) {
+  const double checkedAxis = record().zp;
+  int whileOpen = -1;
+  openStiffener(1, [&](profiles::ProfileDialog& d) {
+    whileOpen = s.recalculations;
+    return closeBox(d);
+  });
+  EXPECT_EQ(whileOpen, 0);
+  EXPECT_EQ(s.recalculations, 1);
+  EXPECT_EQ(record().zp, checkedAxis);
+}
+
+TEST_F(GirderDialogTest, NoFurtherRecalculationWhenTheResultsAreCurrent) {
+  for (int type : {0, 3, 7}) {
+    int whileOpen = -1;
+    const int before = s.recalculations;
+    openGirder(type, [&](profiles::ProfileDialog& d) {
+      whileOpen = s.recalculations;
+      return closeBox(d);
+    });
+    EXPECT_EQ(s.recalculations, whileOpen) << type;
+    EXPECT_GT(whileOpen, before) << type;
+  }
+  int afterOk = -1;
+  openStiffener(1, [&](profiles::ProfileDialog& d) {
+    d.onOk();
+    afterOk = s.recalculations;
+    return d.result();
+  });
+  EXPECT_EQ(s.recalculations, afterOk);
+}
 
 TEST_F(GirderDialogTest, ACodeOutsideTheRangeOpensNoDialog) {
   record().girderType = 9;
