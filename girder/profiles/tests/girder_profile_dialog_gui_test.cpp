@@ -198,6 +198,7 @@ TEST_P(EveryStiffenerType, OpeningAppliesTheTypeAndRecalculatesOnlyThroughTheLis
     EXPECT_EQ(heightText, "321");
   }
   EXPECT_FALSE(s.main.control("stiffenerprof").text.empty());
+  EXPECT_TRUE(s.messages.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryStiffenerType,
@@ -244,6 +245,25 @@ TEST_F(GirderDialogTest, NoFurtherRecalculationWhenTheResultsAreCurrent) {
     return d.result();
   });
   EXPECT_EQ(s.recalculations, afterOk);
+}
+
+TEST_F(GirderDialogTest, OpeningFillsEveryValueOfTheDialog) {
+  for (int dialog = 0; dialog < 19; ++dialog) {
+    std::vector<std::string> empty;
+    Script body = [&](profiles::ProfileDialog& d) {
+      for (QLabel* label : d.outerFrame()->findChildren<QLabel*>())
+        if (!label->objectName().isEmpty() && label->text().isEmpty()) empty.push_back(label->objectName().toStdString());
+      for (QLineEdit* box : d.outerFrame()->findChildren<QLineEdit*>())
+        if (box->text().isEmpty()) empty.push_back(box->objectName().toStdString());
+      return closeBox(d);
+    };
+    if (dialog < 9)
+      openGirder(dialog, body);
+    else
+      openStiffener(dialog - 9, body);
+    EXPECT_TRUE(empty.empty()) << (dialog < 9 ? "girder " : "stiffener ") << (dialog < 9 ? dialog : dialog - 9) << ": " << empty.front();
+  }
+  EXPECT_TRUE(s.messages.messages.empty());
 }
 
 TEST_F(GirderDialogTest, ACodeOutsideTheRangeOpensNoDialog) {
