@@ -122,7 +122,13 @@ void DatabaseCommands::saveResult(DatabaseDialog& dialog) {
   // The listing lies beside the input file it was computed from, whatever file was opened since.
   const std::string listing = ResultListingName(database_.inputFile);
   std::string text;
+  struct BatchRun {
+    DurvaWindow& window;
+    explicit BatchRun(DurvaWindow& w) : window(w) { window.setBatchRun(true); }
+    ~BatchRun() { window.setBatchRun(false); }
+  };
   try {
+    const BatchRun run(window_);
     text = BuildResultListing(session, database_, *this);
   } catch (const platform::OverflowError& e) {
     message(std::string("The result listing was not written: ") + e.what());

@@ -1,4 +1,5 @@
 #include "girder/app/durva/durva_procedures.h"
+#include "girder/engine/calculate.h"
 #include "girder/engine/girder_profile.h"
 #include "girder/engine/girder_tables.h"
 #include "girder/engine/stiffener_profile.h"
@@ -15,6 +16,8 @@ DurvaProcedures DefaultDurvaProcedures() {
   p.applyGirderGrade = [](girder::GirderSession& s, std::int16_t g) { girder::ApplyStiffenerGrade(s, g); };
   p.selectGirderProfile = [](girder::GirderSession& s, int type) { girder::SelectGirderProfile(s, type); };
   p.selectStiffenerProfile = [](girder::GirderSession& s, int type) { girder::SelectStiffenerProfile(s, type); };
+  p.calculate = [](girder::GirderSession& s) { girder::Calculate(s); };
+  p.calculateBatchEntry = [](girder::GirderSession& s) { girder::RunCheck(s, girder::CheckRun::BatchEntry); };
   return p;
 }
 

@@ -24,6 +24,9 @@ struct DurvaProcedures {
   std::function<void(girder::GirderSession&, int profileType)> selectStiffenerProfile;
   // The recalculation of every input change.
   std::function<void(girder::GirderSession&)> calculate;
+  // The same check for a batch entry of the result listing: a failure is left to the listing's
+  // error mark instead of a message.
+  std::function<void(girder::GirderSession&)> calculateBatchEntry;
   // The girder layout and load sketch, drawn on every paint of its picture box.
   std::function<void(platform::DrawTarget&, const girder::GirderSession&, double x0, double y0)> drawLoadSketch;
 };

@@ -49,7 +49,10 @@ DurvaWindow::DurvaWindow(platform::ProgramPorts ports, girder::GirderSession& se
 }
 
 DurvaWindow::~DurvaWindow() {
-  if (session_.mainForm == view_.get()) session_.mainForm = nullptr;
+  if (session_.mainForm == view_.get()) {
+    session_.mainForm = nullptr;
+    session_.showProject = nullptr;
+  }
 }
 
 int DurvaWindow::detectDecimalSeparator() {
@@ -71,6 +74,8 @@ bool DurvaWindow::startUp() {
   }
   session_.mainForm = view_.get();
   session_.notifier = ports_.notifier;
+  // Under the second effective-width method the check shows the whole case again.
+  session_.showProject = [this](girder::GirderSession&) { showProject(); };
   session_.AppFolder = appFolder_.toStdString();
   session_.DialogFolder = session_.AppFolder;
   session_.DecimalSeparatorFlag = detectDecimalSeparator();
@@ -171,10 +176,22 @@ void DurvaWindow::recalculate() {
     recalculateAgain_ = false;
     inputNewerThanResults_ = false;
     ++calculationCount_;
-    procedures_.calculate(session_);
-    // Under the second effective-width method every box shows the case again after the check.
-    if (session_.record.EffectiveWidthMethod != 0) showProject();
+    runCalculation();
     if (!recalculateAgain_) break;
+  }
+}
+
+// A run that throws is said and counts as failed: nothing escapes into the event loop.
+void DurvaWindow::runCalculation() {
+  const auto& calculate = batchRun_ ? procedures_.calculateBatchEntry : procedures_.calculate;
+  if (!calculate) return;
+  try {
+    calculate(session_);
+  } catch (const std::exception& e) {
+    session_.CalculationError = 1;
+    session_.CalculationFailure = e.what();
+    view_->setVisible("calcerror", true);
+    if (ports_.notifier) ports_.notifier->show(std::string("ERROR in Calculation !\n\n") + e.what());
   }
 }
 

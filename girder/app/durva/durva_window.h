@@ -83,6 +83,9 @@ class DurvaWindow : public QMainWindow {
   // Runs the leaving steps of the box being edited and recalculates when an input was stored
   // after the last calculation, so a command that reads the case sees what the window shows.
   void commitPendingInput();
+  // While set, the recalculations are a batch listing's: a failed entry is marked in the listing
+  // and the error label instead of stopping the run with a message.
+  void setBatchRun(bool on) { batchRun_ = on; }
   bool inputNewerThanResults() const { return inputNewerThanResults_; }
   // "DURVA: " followed by CurrentFile.
   void updateCaption();
@@ -141,6 +144,7 @@ class DurvaWindow : public QMainWindow {
   void showTrippingBracketNote();
   void showDefinitionPicture();
   void placePanels();
+  void runCalculation();
   QPoint inCentral(QPoint fromOuterCorner) const;
   int detectDecimalSeparator();
 
@@ -153,6 +157,7 @@ class DurvaWindow : public QMainWindow {
   LayoutValues layout_;
 
   bool calculating_ = false;
+  bool batchRun_ = false;
   bool recalculateAgain_ = false;
   bool inputNewerThanResults_ = false;
   int showProjectDepth_ = 0;
