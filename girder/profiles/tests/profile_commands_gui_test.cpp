@@ -47,8 +47,7 @@ class ProfileMenus : public ::testing::Test {
     ports.modalRunner = &runner;
     durva::DurvaProcedures procedures = durva::DefaultDurvaProcedures();
     procedures.formatOnePointOne = [] { return std::string("1.1"); };
-    // Until the program has them, the check and the load sketch do nothing here.
-    if (!procedures.calculate) procedures.calculate = [](GirderSession&) {};
+    // Until the program has it, the load sketch draws nothing here.
     if (!procedures.drawLoadSketch)
       procedures.drawLoadSketch = [](platform::DrawTarget&, const GirderSession&, double, double) {};
     window = std::make_unique<durva::DurvaWindow>(ports, session, folder.path(), procedures);
@@ -134,6 +133,7 @@ TEST_F(ProfileMenus, TheMainWindowShowsTheChosenRowAndRecalculatesWhileTheDialog
   EXPECT_GT(whileOpen, before);
   EXPECT_GT(window->calculationCount(), whileOpen) << "OK recalculates once more";
   EXPECT_EQ(session.record.girder.catalogueRow.L, 1);
+  EXPECT_EQ(session.CalculationError, 0) << session.CalculationFailure;
   EXPECT_TRUE(notifier.messages.empty());
 }
 
