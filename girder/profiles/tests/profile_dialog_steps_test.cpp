@@ -128,6 +128,16 @@ TEST_F(ProfileDialogSteps, TheListShowsTheCatalogueAndSelectsTheStoredRowByPosit
   EXPECT_EQ(session.record.girder.catalogueRow.T, 1);
 }
 
+TEST_F(ProfileDialogSteps, TwoRowsWithTheSameEntryKeepTheStoredOne) {
+  // The HP entries name H and tw only: two rows that differ in the bulb read alike in the list.
+  session.catalogue.hp.rows = {{200, 9, 24.5f, 8, 2340}, {200, 9, 26, 8.5f, 2380}};
+  session.record.stiffener.catalogueRow.HP = 1;
+  open(S, 6);
+  EXPECT_EQ(dialog.control("cbo").items[0], dialog.control("cbo").items[1]);
+  EXPECT_EQ(dialog.control("cbo").listIndex, 1);
+  EXPECT_EQ(session.record.stiffener.catalogueRow.HP, 1);
+}
+
 TEST_F(ProfileDialogSteps, AStoredRowOutsideTheCatalogueIsSaidAndTheFirstRowTaken) {
   session.record.stiffener.catalogueRow.HP = 45;  // the catalogue holds two rows
   open(S, 6);

@@ -167,10 +167,13 @@ ProfileDialog::ProfileDialog(const ProfileForm& form, QWidget* parent) : QDialog
   }
   auto* frames = new QGridLayout(holder);
   if (!slim && form.outerCaption.empty()) frames->setContentsMargins(0, 0, 0, 0);
+  QFont regular = font();
+  regular.setBold(false);  // set explicitly, so that the frames do not inherit the bold caption
   for (const FormFrame& frame : form.frames) {
     QWidget* built = buildFrame(frame, holder);
-    if (form.outerCaptionBold) built->setFont(font());  // only the outer caption is bold
-    frames->addWidget(built, frame.row, frame.column, 1, frame.columnSpan);
+    if (form.outerCaptionBold) built->setFont(regular);
+    // The slim layout's two columns start at the same row; the shorter one does not stretch.
+    frames->addWidget(built, frame.row, frame.column, 1, frame.columnSpan, slim ? Qt::AlignTop : Qt::Alignment());
   }
 
   auto* whole = new QVBoxLayout(this);
