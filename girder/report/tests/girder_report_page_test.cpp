@@ -189,7 +189,11 @@ struct DesignationCase {
 };
 
 TEST_F(GirderReportPage, TheStiffenerLineNamesTheStiffenerByItsType) {
-  c().stiffener = {{}, 200, 90, 9, 12.5f, 0, 0};
+  auto& st = c().stiffener;
+  st.H = 200;
+  st.B = 90;
+  st.tw = 9;
+  st.tf = 12.5f;
   const DesignationCase cases[] = {
       {0, "  L 200x90x9.0x12.5"},  {1, "  L 200x90x9.0x12.5"},  {2, "  T 200x90x9.0x12.5"},
       {3, "  T 200x90x9.0x12.5"},  {4, "  Fb 200x9.0"},         {5, "  Fb 200x9.0"},
