@@ -2,6 +2,7 @@
 // classes, the web note, the buckling control, the error line and the sketch area.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "girder/report/buckling_control_block.h"
 #include "girder/report/girder_report_rows.h"
@@ -98,34 +99,42 @@ void PrintWebNote(platform::DrawTarget& page, const GirderCase& c, GirderReportR
   }
 }
 
+// The text in lines no wider than `width` in the target's current font, broken at blanks; a
+// single word wider than that keeps a line of its own.
+std::vector<std::string> WrapToWidth(const platform::DrawTarget& page, std::string_view text,
+                                     double width) {
+  std::vector<std::string> lines;
+  std::string line;
+  while (!text.empty()) {
+    const std::size_t blank = text.find(' ');
+    const std::string word(text.substr(0, blank));
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && page.textWidth(longer) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    text = blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 // A failed run says so below the buckling control and names its failure, so a page of results
-// that cannot be trusted never reads as a passing check.
+// that cannot be trusted never reads as a passing check. The reason follows on the next rows,
+// without repeating "Calculation error: ", between the left margin and the rules' end.
 void PrintErrorLine(platform::DrawTarget& page, const GirderSession& session,
                     const report::ReportLayout& layout, double row) {
   if (session.CalculationError == 0) return;
   PrintAt(page, layout.leftMargin, row, "ERROR in Calculation!");
-  // The reason follows on the next row, without repeating "Calculation error: ".
   constexpr std::string_view kPrefix = "Calculation error: ";
   std::string_view failure = session.CalculationFailure;
   if (failure.starts_with(kPrefix)) failure.remove_prefix(kPrefix.size());
-  // Wrapped at blanks so that it stays between the left margin and the rules' end.
-  const double width = layout.ruleEnd() - layout.leftMargin;
-  std::string line;
-  double lineRow = row + 1;
-  while (!failure.empty()) {
-    const std::size_t blank = failure.find(' ');
-    const std::string_view word = failure.substr(0, blank);
-    const std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
-    if (!line.empty() && page.textWidth(longer) > width) {
-      PrintAt(page, layout.leftMargin, lineRow, line);
-      lineRow += 1;
-      line = std::string(word);
-    } else {
-      line = longer;
-    }
-    failure = blank == std::string_view::npos ? std::string_view{} : failure.substr(blank + 1);
+  for (const std::string& line : WrapToWidth(page, failure, layout.ruleEnd() - layout.leftMargin)) {
+    row += 1;
+    PrintAt(page, layout.leftMargin, row, line);
   }
-  if (!line.empty()) PrintAt(page, layout.leftMargin, lineRow, line);
 }
 
 void PrintResults(platform::DrawTarget& page, const GirderSession& session,
