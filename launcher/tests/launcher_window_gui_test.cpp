@@ -216,16 +216,33 @@ TEST_F(LauncherWindowTest, PanelsButtonsAndTheNameShowTheirColours) {
   EXPECT_GT(red, 50);
 }
 
-// With the real starter: a program missing from the program folder is reported, even when a file
-// of its name lies in the current folder, and nothing is run.
-TEST_F(LauncherWindowTest, AMissingProgramIsNotLookedForInTheCurrentFolder) {
-  const QString decoy = QDir(elsewhere.path()).filePath("durva");
-  const QString marker = QDir(elsewhere.path()).filePath("started");
-  QFile script(decoy);
+// A small program that leaves `marker` behind when it runs.
+void WriteMarkingProgram(const QString& path, const QString& marker) {
+  QFile script(path);
   ASSERT_TRUE(script.open(QIODevice::WriteOnly));
   script.write(("#!/bin/sh\ntouch '" + marker + "'\n").toUtf8());
   script.close();
   ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+// With the real starter: the program of the program folder runs, in the launcher's current folder.
+TEST_F(LauncherWindowTest, TheProgramOfTheProgramFolderRunsInTheCurrentFolder) {
+  WriteMarkingProgram(QDir(appFolder.path()).filePath("tavro"), "tavro-started");
+  platform::QtProgramStarter realStarter;
+  ports.programStarter = &realStarter;
+  open();
+  button("Command5")->click();
+  EXPECT_TRUE(notifier.messages.empty());
+  EXPECT_FALSE(window->isVisible());
+  const QString marker = QDir(elsewhere.path()).filePath("tavro-started");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 10000));
+}
+
+// With the real starter: a program missing from the program folder is reported, even when a file
+// of its name lies in the current folder, and nothing is run.
+TEST_F(LauncherWindowTest, AMissingProgramIsNotLookedForInTheCurrentFolder) {
+  const QString marker = QDir(elsewhere.path()).filePath("started");
+  WriteMarkingProgram(QDir(elsewhere.path()).filePath("durva"), marker);
 
   platform::QtProgramStarter realStarter;
   ports.programStarter = &realStarter;

@@ -1,5 +1,7 @@
 #include "launcher/window/launcher_window.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QKeyEvent>
 #include <QScreen>
@@ -69,29 +71,29 @@ LauncherWindow::LauncherWindow(platform::ProgramPorts ports, QString appFolder, 
   pic2_ = new TitleBlock(screen_, pic1_);
   place(*pic2_, kPic2, screen_);
 
-  for (const LauncherButton& spec : kLauncherButtons) buttons_.push_back(buildButton(spec));
+  for (const LauncherButton& row : kLauncherButtons) buttons_.push_back(buildButton(row));
 }
 
-QToolButton* LauncherWindow::buildButton(const LauncherButton& spec) {
+QToolButton* LauncherWindow::buildButton(const LauncherButton& row) {
   auto* button = new QToolButton(pic1_);
-  button->setObjectName(spec.name);
-  button->setText(QString::fromUtf8(spec.caption));
-  button->setFont(LauncherFont(kMsSansSerif, spec.fontSize));
+  button->setObjectName(row.name);
+  button->setText(QString::fromUtf8(row.caption));
+  button->setFont(LauncherFont(kMsSansSerif, row.fontSize));
   button->setStyleSheet(kButtonStyle);
   button->setFocusPolicy(Qt::StrongFocus);
-  place(*button, spec.place, screen_);
-  if (spec.picture != ButtonPicture::None) {
+  place(*button, row.place, screen_);
+  if (row.picture != ButtonPicture::None) {
     // The picture fills the face above the caption.
     const int captionHeight = button->fontMetrics().height();
     const int side = std::max(16, std::min(button->width() - 16, button->height() - captionHeight - 16));
-    button->setIcon(QIcon(ButtonPixmap(spec.picture, side)));
+    button->setIcon(QIcon(ButtonPixmap(row.picture, side)));
     button->setIconSize(QSize(side, side));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   } else {
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   }
-  if (QLatin1String(spec.name) == QLatin1String(kDefaultButton)) defaultButton_ = button;
-  connect(button, &QToolButton::clicked, this, [this, &spec] { buttonClicked(spec); });
+  if (QLatin1String(row.name) == QLatin1String(kDefaultButton)) defaultButton_ = button;
+  connect(button, &QToolButton::clicked, this, [this, &row] { buttonClicked(row); });
   return button;
 }
 
@@ -120,8 +122,8 @@ std::string LauncherWindow::programPath(const char* program) const {
   return QDir::cleanPath(folder.absoluteFilePath(QString::fromLatin1(program))).toStdString();
 }
 
-void LauncherWindow::buttonClicked(const LauncherButton& spec) {
-  if (spec.program != nullptr && !startProgram(spec.program)) return;
+void LauncherWindow::buttonClicked(const LauncherButton& row) {
+  if (row.program != nullptr && !startProgram(row.program)) return;
   close();
 }
 

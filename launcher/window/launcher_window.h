@@ -45,8 +45,8 @@ class LauncherWindow : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QToolButton* buildButton(const LauncherButton& spec);
-  void buttonClicked(const LauncherButton& spec);
+  QToolButton* buildButton(const LauncherButton& row);
+  void buttonClicked(const LauncherButton& row);
   // True when the program started; otherwise its failure has been reported.
   bool startProgram(const char* program);
 

@@ -18,13 +18,14 @@ struct TitleLabel {
   const char* text;
   TwipsRect place;  // in pic2, twips
   bool isName;      // the suite's name: larger, red
+  bool centred;     // kept centred across the block
 };
 
 constexpr TitleLabel kTitleLabels[] = {
-    {"pr21", "KALDUR - NORSOK ", {360, 90, 8055, 675}, true},
-    {"pr23", "Stability control of Plates, Stiffeners and Girders", {1170, 900, 6480, 345}, false},
-    {"Label1", "according to", {1035, 1215, 6480, 345}, false},
-    {"Label2", "NORSOK, N-004 Rev 1 Dec 98, incl updates to 2000-11-10", {405, 1620, 7785, 345}, false},
+    {"pr21", "KALDUR - NORSOK ", {360, 90, 8055, 675}, true, true},
+    {"pr23", "Stability control of Plates, Stiffeners and Girders", {1170, 900, 6480, 345}, false, true},
+    {"Label1", "according to", {1035, 1215, 6480, 345}, false, false},
+    {"Label2", "NORSOK, N-004 Rev 1 Dec 98, incl updates to 2000-11-10", {405, 1620, 7785, 345}, false, false},
 };
 
 // Line2, from (315, 720) to (8190, 720), two pixels wide: drawn as a thin bar over the labels, so
@@ -44,22 +45,21 @@ void setBack(QWidget& widget, const QColor& colour) {
 TitleBlock::TitleBlock(const ScreenMetrics& screen, QWidget* parent) : QWidget(parent) {
   setObjectName("pic2");
   setBack(*this, kBlockBack);
-  for (const TitleLabel& spec : kTitleLabels) {
-    auto* label = new QLabel(QString::fromUtf8(spec.text), this);
-    label->setObjectName(spec.name);
+  for (const TitleLabel& row : kTitleLabels) {
+    auto* label = new QLabel(QString::fromUtf8(row.text), this);
+    label->setObjectName(row.name);
     // Centred across, and from the top as the labels of the design are.
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setFont(spec.isName ? LauncherFont(kArial, 24) : LauncherFont(kMsSansSerif, 12));
+    label->setFont(row.isName ? LauncherFont(kArial, 24) : LauncherFont(kMsSansSerif, 12));
     setBack(*label, kBlockBack);
-    if (spec.isName) {
+    if (row.isName) {
       QPalette palette = label->palette();
       palette.setColor(QPalette::WindowText, kNameColour);
       label->setPalette(palette);
     }
-    const PixelRect r = ToPixels(spec.place, screen);
+    const PixelRect r = ToPixels(row.place, screen);
     label->setGeometry(r.left, r.top, r.width, r.height);
-    if (spec.isName) pr21_ = label;
-    if (QLatin1String(spec.name) == QLatin1String("pr23")) pr23_ = label;
+    if (row.centred) centred_.push_back(label);
   }
   auto* line = new QWidget(this);
   line->setObjectName("Line2");
@@ -70,7 +70,7 @@ TitleBlock::TitleBlock(const ScreenMetrics& screen, QWidget* parent) : QWidget(p
 }
 
 void TitleBlock::centreTitles() {
-  for (QLabel* label : {pr21_, pr23_}) {
+  for (QLabel* label : centred_) {
     const int left = static_cast<int>(std::nearbyint((width() - label->width()) / 2.0));
     label->move(left, label->y());
   }

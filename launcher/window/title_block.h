@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 #include "launcher/window/launcher_layout.h"
 
 class QLabel;
@@ -21,8 +23,7 @@ class TitleBlock : public QWidget {
  private:
   void centreTitles();
 
-  QLabel* pr21_ = nullptr;
-  QLabel* pr23_ = nullptr;
+  std::vector<QLabel*> centred_;  // pr21 and pr23
 };
 
 }  // namespace launcher
