@@ -143,8 +143,8 @@ void Fenra2Window::buildOutput() {
   auto* grid = tight(new QGridLayout(fr3_));
   grid->setHorizontalSpacing(8);
   grid->addWidget(named(caption("Control", fr3_), "Label3"), 0, 0);
-  grid->addWidget(named(caption("Usage Factor", fr3_), "Label4"), 0, 12, Qt::AlignCenter);
-  grid->addWidget(rule("Line10", QFrame::HLine, fr3_), 1, 0, 1, 13);
+  grid->addWidget(named(caption("Usage Factor", fr3_), "Label4"), 0, 11, 1, 2, Qt::AlignCenter);
+  grid->addWidget(rule("Line10", QFrame::HLine, fr3_), 1, 0, 1, 14);
 
   grid->addWidget(named(caption("Buckling", fr3_), "respbuck"), 2, 0);
   grid->addWidget(rule("Line15", QFrame::VLine, fr3_), 0, 1, 4, 1);
@@ -169,9 +169,9 @@ void Fenra2Window::buildOutput() {
   grid->addWidget(resultLabel("olamdap", fr3_), 2, 9);
   grid->addWidget(rule("Line16", QFrame::VLine, fr3_), 0, 10, 4, 1);
   auto* oufb = resultLabel("oufb", fr3_);
-  grid->addWidget(oufb, 2, 12);
-  grid->addWidget(rule("Line17", QFrame::VLine, fr3_), 0, 11, 4, 1);
-  grid->addWidget(rule("Line11", QFrame::HLine, fr3_), 3, 0, 1, 13);
+  grid->addWidget(oufb, 2, 11, 1, 2);
+  grid->addWidget(rule("Line17", QFrame::VLine, fr3_), 0, 13, 4, 1);
+  grid->addWidget(rule("Line11", QFrame::HLine, fr3_), 3, 0, 1, 14);
 
   // A check that could not be computed says why here.
   auto* error = named(caption("", fr3_), "oerror");
