@@ -11,17 +11,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QScreen>
 
-#include "freeedgeplate/app/fenra2/text_field.h"
 #include "freeedgeplate/engine/calculate.h"
 #include "plate/engine/plate_material.h"
+#include "plate/shared/frame_layout.h"
 #include "platform/core/number_format.h"
 #include "platform/core/ports/modal_runner.h"
 #include "platform/qt/input_box.h"
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/qt_view_port.h"
+#include "stiffener/app/tavro/text_field.h"
 #include "stiffener/engine/grade_tables.h"
 
 namespace fenra2 {
@@ -87,6 +89,7 @@ bool Fenra2Window::startUp() {
   showProject();
   recalculate();
   updateCaption();
+  started_ = true;
   return true;
 }
 
@@ -127,11 +130,10 @@ void Fenra2Window::showProject() {
 void Fenra2Window::showGrades() {
   const auto& c = session_.record;
   plate::FillMaterialDialog(*view_, session_.grades, c.grade, c.fy, session_.decimalSeparator(), kMaterialControls);
-  // fy is typed only for the user-defined grade; a table grade gives it.
-  const bool typed = stiffener::IsUserDefinedGrade(session_.grades, c.grade);
+  // fy is typed only for the user-defined grade; a table grade gives it. Disabling the box that
+  // holds the focus must not make it leave and store its text over the fy just shown.
   const platform::InputBox::SuppressLeaving quiet;
-  view_->setEnabled("ifyk", typed);
-  if (typed) view_->setBold("ifyk", true);
+  plate::ShowGradeBoxState(*view_, session_.grades, c.grade, kMaterialControls);
 }
 
 std::string Fenra2Window::gradeName() const {
@@ -149,19 +151,10 @@ void Fenra2Window::showFyPlain() { view_->setText("ifyk", std::to_string(session
 void Fenra2Window::cbofykClick(int index) {
   auto& c = session_.record;
   if (index < 0) return;
-  c.grade = static_cast<std::int16_t>(index);
-  if (stiffener::IsUserDefinedGrade(session_.grades, c.grade)) {
-    // The user's own grade: fy is typed, so the box opens and takes the focus.
-    view_->setEnabled("ifyk", true);
-    view_->setBold("ifyk", true);
-    ifyk_->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  applyGradeForThickness();
-  showFyPlain();
-  const platform::InputBox::SuppressLeaving quiet;
-  view_->setEnabled("ifyk", false);
-  // The results follow when a box is left next.
+  // A table grade sets fy; the user's own grade opens the fy box and moves the focus there. The
+  // results follow when a box is left next.
+  plate::ChooseGrade(*view_, session_.grades, static_cast<std::int16_t>(index), c.t, c.grade, c.fy, ports_.notifier,
+                     kMaterialControls);
   inputNewerThanResults_ = true;
 }
 
@@ -217,11 +210,24 @@ bool Fenra2Window::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (event->type() == QEvent::Resize) {
-    if (watched == pic1_) placeGeneralPanel();
-    if (watched == pic2_) placeGeometryPanel();
-  }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void Fenra2Window::layOut() {
+  sizes_ = plate::LayOutFrames(*view_, frameGeometry().width(), frameGeometry().height());
+  plate::PlaceGeneralPanel(*view_, sizes_);
+  plate::PlaceGeometryPanel(*view_, sizes_);
+}
+
+void Fenra2Window::activate() {
+  layOut();
+  for (const auto& step : activationSteps_) step();
+}
+
+void Fenra2Window::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // A window resized by the user keeps its frames in proportion, as a new activation would.
+  if (started_ && isVisible()) layOut();
 }
 
 void Fenra2Window::closeEvent(QCloseEvent* event) {

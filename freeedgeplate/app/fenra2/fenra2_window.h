@@ -16,6 +16,7 @@
 
 #include "freeedgeplate/app/fenra2/fenra2_procedures.h"
 #include "freeedgeplate/app/fenra2/fenra2_session.h"
+#include "plate/shared/frame_layout.h"
 #include "platform/core/ports/program_ports.h"
 
 class QAction;
@@ -32,18 +33,11 @@ class QtViewPort;
 class ViewPort;
 }  // namespace platform
 
-namespace fenra2 {
-
+namespace tavro {
 class TextField;
+}  // namespace tavro
 
-// The whole numbers each activation notes from the window's outer size for the two panels.
-struct FrameSizes {
-  int fr1Width = 0;     // 0.4 W
-  int frameHeight = 0;  // 0.55 H: height of fr1 and fr2
-  int fr2Width = 0;     // 0.56 W
-  int fr3Width = 0;     // 0.97 W
-  int fr2Height = 0;    // 0.55 H
-};
+namespace fenra2 {
 
 class Fenra2Window : public QMainWindow {
   Q_OBJECT
@@ -59,8 +53,8 @@ class Fenra2Window : public QMainWindow {
   bool startUp();
   // Shows the window and runs its activation, as the program does after start-up.
   void showAndActivate();
-  // Activation: the frames by fractions of the outer size, then every activation step added (the
-  // recent-file menu).
+  // Activation: the frames by fractions of the outer size and the two panels inside them (the
+  // plate programs' shared layout), then every activation step added (the recent-file menu).
   void activate();
   void addActivationStep(std::function<void()> step);
   // Runs a program dialog modally through the ModalRunner, then activates the window.
@@ -88,11 +82,12 @@ class Fenra2Window : public QMainWindow {
   Fenra2Session& session() { return session_; }
   const platform::ProgramPorts& ports() const { return ports_; }
   const QString& appFolder() const { return appFolder_; }
-  const FrameSizes& frameSizes() const { return sizes_; }
+  const plate::FrameSizes& frameSizes() const { return sizes_; }
   long calculationCount() const { return calculationCount_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -108,8 +103,7 @@ class Fenra2Window : public QMainWindow {
   void cbofykClick(int index);
   void applyGradeForThickness();
   void showFyPlain();
-  void placeGeneralPanel();
-  void placeGeometryPanel();
+  void layOut();
   int detectDecimalSeparator();
 
   platform::ProgramPorts ports_;
@@ -118,7 +112,8 @@ class Fenra2Window : public QMainWindow {
   Fenra2Procedures procedures_;
   std::unique_ptr<platform::QtViewPort> view_;
   std::vector<std::function<void()>> activationSteps_;
-  FrameSizes sizes_;
+  plate::FrameSizes sizes_;
+  bool started_ = false;
 
   bool calculating_ = false;
   bool recalculateAgain_ = false;
@@ -137,8 +132,8 @@ class Fenra2Window : public QMainWindow {
   platform::PictureBox* pic22_ = nullptr;
   QLabel* test_ = nullptr;
 
-  TextField* iproj_ = nullptr;
-  TextField* iident_ = nullptr;
+  tavro::TextField* iproj_ = nullptr;
+  tavro::TextField* iident_ = nullptr;
   QComboBox* cbofyk_ = nullptr;
   platform::NumericField* ifyk_ = nullptr;
   platform::NumericField* ie_ = nullptr;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "freeedgeplate/engine/whole_numbers.h"
 #include "platform/core/list_file.h"
 #include "platform/core/number_parse.h"
 #include "stiffener/app/common/project_file_error.h"
@@ -43,7 +42,7 @@ const char* const kValueNames[kProjectFileValues] = {"project name", "identifica
 std::int32_t readInt32(platform::ListFileReader& reader) {
   const double value = reader.readNumber();
   try {
-    return toInt32Rounded(value);
+    return platform::toInt32Rounded(value);
   } catch (const platform::OverflowError& e) {
     throw platform::FileError(platform::FileErrorKind::OutOfRange, e.what());
   }

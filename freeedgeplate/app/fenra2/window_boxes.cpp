@@ -9,33 +9,14 @@
 #include <vector>
 
 #include "freeedgeplate/app/fenra2/fenra2_window.h"
-#include "freeedgeplate/app/fenra2/text_field.h"
-#include "freeedgeplate/engine/whole_numbers.h"
+#include "plate/shared/plate_fields.h"
 #include "platform/core/number_format.h"
 #include "platform/core/number_parse.h"
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/qt_view_port.h"
+#include "stiffener/app/tavro/text_field.h"
 
 namespace fenra2 {
-
-namespace {
-
-using platform::FieldBinding;
-using platform::FieldEvent;
-
-// A whole-number field: the typed number rounded half to even; one beyond the field's range
-// throws, which leaves the field and the box as they were.
-FieldBinding bindInt16(std::int16_t& field, std::string pattern) {
-  return {[&field](float v) { field = platform::toInt16Rounded(v); },
-          [&field, pattern](char sep) { return platform::formatPattern(static_cast<double>(field), pattern, sep); }};
-}
-
-FieldBinding bindInt32(std::int32_t& field, std::string pattern) {
-  return {[&field](float v) { field = freeedgeplate::toInt32Rounded(v); },
-          [&field, pattern](char sep) { return platform::formatPattern(static_cast<double>(field), pattern, sep); }};
-}
-
-}  // namespace
 
 void Fenra2Window::configureBoxes() {
   auto& c = session_.record;
@@ -45,14 +26,11 @@ void Fenra2Window::configureBoxes() {
 
   // E is checked as the box shows it after the rewrite, at three significant digits: 1004 shows
   // as 1.00E+3 and passes, 999 shows as 9.99E+2 and does not.
-  auto shownModulus = [this] {
-    std::string text = view_->text("ie");
-    return platform::ToNumber(text, session_.DecimalSeparatorFlag);
-  };
+  auto modulusShownBelow = [this] { return plate::ShownValueBelow(*ie_, 1000, session_.DecimalSeparatorFlag); };
 
   struct BoxRow {
     platform::NumericField* box;
-    FieldBinding field;
+    platform::FieldBinding field;
     std::function<bool()> rejects;
     const char* message;
     QWidget* next;
@@ -74,11 +52,11 @@ void Fenra2Window::configureBoxes() {
          recalculate();
        },
        gradeForThickness},
-      {ifyk_, bindInt16(c.fy, "#00"), [&c] { return !(c.fy >= 50 && c.fy <= 2000); }, " 50 <= fyk <= 2000 ", ie_,
+      {ifyk_, plate::bindInt16(c.fy, "#00"), [&c] { return !(c.fy >= 50 && c.fy <= 2000); }, " 50 <= fyk <= 2000 ", ie_,
        recalc},
       {igm_, platform::bindFloat(c.gm, "#0.00"), [&c] { return !(c.gm >= 0.5f && c.gm <= 2.5f); },
        " 0.5 < gm < 2.5 ", ib_, recalc},
-      {ie_, bindInt32(c.E, "0.00E+0"), [shownModulus] { return !(shownModulus() >= 1000); },
+      {ie_, plate::bindInt32(c.E, "0.00E+0"), modulusShownBelow,
        " 1000 <= E-modulus ", igm_, recalc},
       {isigx1_, platform::bindFloat(c.Sigx, "##0.0"), [&c] { return !(c.Sigx <= 0); },
        " Sigx < 0  (compression stress) ", iproj_, recalc},
@@ -87,11 +65,7 @@ void Fenra2Window::configureBoxes() {
   for (const BoxRow& row : rows) {
     platform::NumericFieldSettings settings;
     settings.field = row.field;
-    settings.firstRejection = [rejects = row.rejects, message = std::string(row.message)](
-                                  FieldEvent) -> std::optional<std::string> {
-      if (rejects()) return message;
-      return std::nullopt;
-    };
+    settings.firstRejection = plate::FirstRejection({{row.rejects, row.message}});
     settings.enterAccepted = row.enterAccepted;
     settings.next = [next = row.next] { return next; };
     settings.leavingSteps = row.leaving;

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "freeedgeplate/app/fenra2/fenra2_window.h"
-#include "freeedgeplate/app/fenra2/text_field.h"
 #include "freeedgeplate/report/load_sketch.h"
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
+#include "stiffener/app/tavro/text_field.h"
 
 namespace fenra2 {
 
@@ -72,13 +72,11 @@ void Fenra2Window::buildWindow() {
   fr1_ = named(new QGroupBox("General Input", central_), "fr1");
   pic1_ = named(new platform::PictureBox(fr1_), "pic1");
   pic1_->setBackColor(platform::Rgb{240, 240, 240});
-  pic1_->installEventFilter(this);
   buildGeneralInput();
 
   fr2_ = named(new QGroupBox("Geometry && Stresses", central_), "fr2");
   pic2_ = named(new platform::PictureBox(fr2_), "pic2");
   pic2_->setBackColor(platform::Rgb{240, 240, 240});
-  pic2_->installEventFilter(this);
   buildGeometryAndStresses();
 
   fr3_ = named(new QGroupBox("Output (MPa)", central_), "fr3");
@@ -88,10 +86,10 @@ void Fenra2Window::buildWindow() {
 void Fenra2Window::buildGeneralInput() {
   auto* column = tight(new QVBoxLayout(pic1_));
   column->addWidget(named(caption("Project name:", pic1_), "Label2"));
-  iproj_ = named(new TextField(pic1_), "iproj");
+  iproj_ = named(new tavro::TextField(pic1_), "iproj");
   column->addWidget(iproj_);
   column->addWidget(named(caption("Identification:", pic1_), "Label1"));
-  iident_ = named(new TextField(pic1_), "iident");
+  iident_ = named(new tavro::TextField(pic1_), "iident");
   column->addWidget(iident_);
 
   fr11_ = named(new QGroupBox("Material (MPa)", pic1_), "fr11");

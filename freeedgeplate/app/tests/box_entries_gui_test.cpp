@@ -52,8 +52,8 @@ const std::vector<Entry> kEntries = {
     {"ie", "999", Key::Enter, {" 1000 <= E-modulus "}, FIELD(E), 999, "9.99E+2", "ie", false},
     {"ie", "999", Key::Tab, {" 1000 <= E-modulus "}, FIELD(E), 999, "9.99E+2", "ie", true},
     {"ie", "210000.5", Key::Enter, {}, FIELD(E), 210000, "2.10E+5", "igm", true},
-    // Beyond the field's range: nothing changes and nothing is said.
-    {"ie", "3e9", Key::Enter, {}, FIELD(E), 210000, "3e9", "ie", false},
+    // Beyond the field's range: refused as a mismatch, nothing changes.
+    {"ie", "3e9", Key::Enter, {"Input string mismatch "}, FIELD(E), 210000, "3e9", "ie", false},
     // Stress: 0 passes, tension is reported and still checked on leaving.
     {"isigx1", "0", Key::Enter, {}, FIELD(Sigx), 0, "0.0", "iproj", true},
     {"isigx1", "5", Key::Enter, {" Sigx < 0  (compression stress) "}, FIELD(Sigx), 5, "5.0", "isigx1", false},
@@ -221,9 +221,10 @@ TEST(Fenra2Grades, TheUserDefinedGradeOpensTheFyBox) {
   h.pressTab("ifyk");
   EXPECT_EQ(h.notifier.texts().back(), " 50 <= fyk <= 2000 ");
   EXPECT_EQ(h.session.record.fy, 2001);
-  // Beyond 16 bits: nothing changes.
+  // Beyond 16 bits: refused as a mismatch, nothing changes.
   h.typeInto("ifyk", "40000");
   h.pressEnter("ifyk");
+  EXPECT_EQ(h.notifier.texts().back(), "Input string mismatch ");
   EXPECT_EQ(h.session.record.fy, 2001);
 }
 
