@@ -14,7 +14,7 @@ namespace plate {
 inline constexpr const char* kColumnSample = "SmGasdfghjklpoiuytre";
 // The grid width used when the printer gives no usable measurement: A4 paper in the report
 // font at 11 points.
-inline constexpr std::int16_t kFallbackReportColumns = 96;
+inline constexpr std::int16_t kFallbackReportColumns = 111;
 
 // Columns across a paper of the given width when the sample is sampleWidth wide (both in one
 // unit): paperWidth / sampleWidth x 20, rounded to a whole number, halves to even. A width that
