@@ -46,4 +46,26 @@ void FillMaterialDialog(platform::ViewPort& form, const stiffener::GradeTable& t
   form.selectListIndex(controls.list, stiffener::GradeListPosition(table, grade));
 }
 
+void ChooseGrade(platform::ViewPort& form, const stiffener::GradeTable& table, std::int16_t chosen, double t,
+                 std::int16_t& grade, std::int16_t& fy, platform::Notifier* notifier, PlateMaterialControls controls) {
+  grade = chosen;
+  if (IsUserDefinedPlateGrade(table, chosen)) {
+    form.setEnabled(controls.box, true);
+    form.setBold(controls.box, true);
+    form.setFocus(controls.box);
+    return;
+  }
+  ApplyPlateGrade(table, chosen, t, fy, notifier);
+  form.setText(controls.box, std::to_string(fy));
+  form.setEnabled(controls.box, false);
+}
+
+void ShowGradeBoxState(platform::ViewPort& form, const stiffener::GradeTable& table, std::int16_t grade,
+                       PlateMaterialControls controls) {
+  const bool userDefined = IsUserDefinedPlateGrade(table, grade);
+  form.setEnabled(controls.box, userDefined);
+  if (userDefined) form.setBold(controls.box, true);
+}
+
 }  // namespace plate
+

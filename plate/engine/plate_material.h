@@ -44,4 +44,19 @@ void ApplyPlateGrade(const stiffener::GradeTable& table, std::int16_t grade, dou
 void FillMaterialDialog(platform::ViewPort& form, const stiffener::GradeTable& table, std::int16_t grade,
                         std::int16_t fy, char decimalSeparator, PlateMaterialControls controls = {});
 
+// What a grade chosen from the list does. The user-defined grade enables the fy box, makes its
+// text bold (it stays bold for the rest of the run) and moves the focus there; fy keeps its value
+// until one is typed. Any other grade sets fy for the thickness t, writes it into the box as a
+// plain whole number and disables the box. Either way grade becomes the chosen index; the caller
+// recalculates.
+void ChooseGrade(platform::ViewPort& form, const stiffener::GradeTable& table, std::int16_t chosen, double t,
+                 std::int16_t& grade, std::int16_t& fy, platform::Notifier* notifier,
+                 PlateMaterialControls controls = {});
+
+// After a case was read from a file: the fy box is enabled (and bold) for the user-defined grade,
+// so its typed fy can be edited, and disabled for a table grade. Nothing is applied.
+void ShowGradeBoxState(platform::ViewPort& form, const stiffener::GradeTable& table, std::int16_t grade,
+                       PlateMaterialControls controls = {});
+
 }  // namespace plate
+

@@ -249,4 +249,17 @@ double FreeFormatNumberReader::next() {
   return parseFileNumber(field, location);
 }
 
+double keepSingleRounding(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return value;
+  const double single = static_cast<double>(static_cast<float>(value));
+  if (single == value) return value;
+  char buffer[64];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, single, std::chars_format::general, 15);
+  double reread = 0;
+  const auto parsed = std::from_chars(buffer, written.ptr, reread);
+  if (parsed.ec == std::errc() && reread == value) return single;
+  return value;
+}
+
 }  // namespace platform
+

@@ -130,3 +130,42 @@ TEST_F(PlateMaterial, FillListsTheGradesWritesFyAndSelectsTheGrade) {
 
 }  // namespace
 }  // namespace plate
+
+namespace plate {
+namespace {
+
+TEST_F(PlateMaterial, ChoosingTheUserGradeOpensTheBoxAndATableGradeClosesIt) {
+  Write(Rows(4));
+  ASSERT_TRUE(ReadPlateGradeTable(folder.string(), table, 0, &notifier));
+  platform::RecordingViewPort form;
+  std::int16_t grade = 0;
+  std::int16_t fy = 355;
+
+  ChooseGrade(form, table, 3, 10, grade, fy, &notifier);
+  EXPECT_EQ(grade, 3);
+  EXPECT_EQ(fy, 355) << "fy waits for a typed value";
+  EXPECT_TRUE(form.control("ify").enabled);
+  EXPECT_TRUE(form.control("ify").bold);
+  EXPECT_EQ(form.focused(), "ify");
+
+  fy = 60;
+  ChooseGrade(form, table, 1, 20, grade, fy, &notifier);
+  EXPECT_EQ(grade, 1);
+  EXPECT_EQ(fy, 345);
+  EXPECT_EQ(form.control("ify").text, "345");
+  EXPECT_FALSE(form.control("ify").enabled);
+  EXPECT_TRUE(form.control("ify").bold) << "bold stays for the rest of the run";
+}
+
+TEST_F(PlateMaterial, AReadCaseOpensTheBoxOnlyForTheUserGrade) {
+  Write(Rows(4));
+  ASSERT_TRUE(ReadPlateGradeTable(folder.string(), table, 0, &notifier));
+  platform::RecordingViewPort form;
+  ShowGradeBoxState(form, table, 3);
+  EXPECT_TRUE(form.control("ify").enabled);
+  ShowGradeBoxState(form, table, 2, {"cbofyk", "ifyk"});
+  EXPECT_FALSE(form.control("ifyk").enabled);
+}
+
+}  // namespace
+}  // namespace plate
