@@ -5,6 +5,7 @@
 #include "freeedgeplate/app/fenra2/fenra2_commands.h"
 #include "freeedgeplate/app/fenra2/fenra2_session.h"
 #include "freeedgeplate/app/fenra2/fenra2_window.h"
+#include "plate/report/qt/printer_columns.h"
 #include "platform/qt/painter_draw_target.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_file_dialogs.h"
@@ -39,7 +40,10 @@ int main(int argc, char** argv) {
   ports.clock = &clock;
 
   fenra2::Fenra2Session session;
-  fenra2::Fenra2Window window(ports, session, QDir::cleanPath(QCoreApplication::applicationDirPath()));
+  fenra2::Fenra2Procedures procedures = fenra2::DefaultFenra2Procedures();
+  // The report grid is measured once, on the printer the print dialog starts with.
+  procedures.measureReportColumns = [&printer] { return plate::MeasurePrinterColumns(printer.printer()); };
+  fenra2::Fenra2Window window(ports, session, QDir::cleanPath(QCoreApplication::applicationDirPath()), procedures);
   notifier.setParent(&window);
   fileDialogs.setParent(&window);
   printer.setParent(&window);

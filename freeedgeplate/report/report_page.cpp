@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "freeedgeplate/report/load_sketch.h"
+#include "plate/report/plate_report_layout.h"
 #include "platform/core/number_format.h"
 #include "stiffener/report/report_header.h"
 #include "stiffener/report/report_layout.h"
@@ -13,6 +14,7 @@ namespace {
 
 using report::PrintAt;
 using report::PrintOn;
+using report::ReportLayout;
 
 constexpr double kInputHeadingRow = 17;
 constexpr double kSketchRow = kInputHeadingRow + 15;
@@ -53,8 +55,8 @@ void PrintValueLine(platform::DrawTarget& page, const ValueColumns& col, double 
 }
 
 void PrintTitle(platform::DrawTarget& page, const ReportLayout& layout) {
-  const double m = layout.margin;
-  const double H = layout.columns - 1.5 * m;
+  const double m = layout.leftMargin;
+  const double H = layout.headerWidth();
   page.setForeColor({0, 0, 0});
   page.rectangle(m, 2, m + H, 10);
 
@@ -73,8 +75,8 @@ void PrintTitle(platform::DrawTarget& page, const ReportLayout& layout) {
 
 void PrintProjectBlock(platform::DrawTarget& page, const ReportLayout& layout, const ReportContent& content,
                        const platform::Clock& clock) {
-  const double m = layout.margin;
-  const double R = layout.columns - 0.5 * m;
+  const double m = layout.leftMargin;
+  const double R = layout.ruleEnd();
   page.setFontSize(layout.fontSize - 1);
   const double I = m + page.textWidth("Identification:") + 2;
   const std::string date = clock.shortDate();
@@ -97,8 +99,8 @@ void PrintProjectBlock(platform::DrawTarget& page, const ReportLayout& layout, c
 
 ValueColumns InputColumns(platform::DrawTarget& page, const ReportLayout& layout) {
   ValueColumns col;
-  col.margin = layout.margin;
-  col.symbol = layout.margin + page.textWidth("Material yield stress:") + 4;
+  col.margin = layout.leftMargin;
+  col.symbol = layout.leftMargin + page.textWidth("Material yield stress:") + 4;
   col.equals = col.symbol + 8;
   col.valueEnd = std::nearbyint(col.equals + 17);  // halves to even
   return col;
@@ -136,44 +138,26 @@ void PrintOutputBlock(platform::DrawTarget& page, const ReportLayout& layout, co
 
 }  // namespace
 
-int ReportColumns(double paperWidth, double sampleWidth) {
-  return static_cast<int>(std::nearbyint(std::nearbyint(paperWidth) / sampleWidth * 20));
-}
-
-ReportLayout MeasureReportLayout(platform::DrawTarget& printer, double paperWidth) {
-  ReportLayout layout;
-  platform::FontSpec font;
-  font.name = kReportFont;
-  font.size = layout.fontSize;
-  printer.setFont(font);
-  layout.columns = ReportColumns(paperWidth, printer.textWidth(kGridSample));
-  layout.rows = 64;
-  layout.margin = layout.columns * 0.1;
-  return layout;
-}
-
-void PrintReportPage(platform::DrawTarget& page, ReportLayout& layout, const ReportContent& content,
+void PrintReportPage(platform::DrawTarget& page, std::int16_t columns, const ReportContent& content,
                      const platform::Clock& clock) {
-  layout.rows = 64;
+  const ReportLayout layout = plate::PlateReportLayout(columns);
   // Every copy is a job of its own: the report font is set on each.
-  page.setFontName(kReportFont);
-  page.setScale(0, 0, layout.columns, layout.rows);
+  page.setFontName(report::kReportFontName);
+  page.setScale(0, 0, layout.pageColumns, layout.pageRows);
   page.setDrawWidth(layout.lineWidth + 2);
 
   PrintTitle(page, layout);
   PrintProjectBlock(page, layout, content, clock);
 
-  PrintHeadingStyle(page, layout, layout.margin, kInputHeadingRow, "INPUT:");
+  PrintHeadingStyle(page, layout, layout.leftMargin, kInputHeadingRow, "INPUT:");
   const ValueColumns col = InputColumns(page, layout);
   PrintInputBlock(page, layout, content, col);
   PrintOutputBlock(page, layout, content, col);
 
   // The sketch fills the free rows between the INPUT heading and the first input line.
   page.setFontSize(layout.fontSize - 1);
-  page.setScaleRect(0, 300, 200, -300);
-  layout.sketchX = 30;
-  layout.sketchY = static_cast<std::int16_t>(std::nearbyint(300.0 * (layout.rows - kSketchRow) / layout.rows));
-  DrawLoadSketch(page, layout.sketchX, layout.sketchY);
+  page.setScaleRect(0, plate::kSketchScaleHeight, plate::kSketchScaleWidth, -plate::kSketchScaleHeight);
+  DrawLoadSketch(page, plate::kSketchX, plate::SketchYAtRow(kSketchRow, layout.pageRows));
 }
 
 }  // namespace freeedgeplate

@@ -1,6 +1,7 @@
 #include <QPrinter>
 
 #include "freeedgeplate/app/fenra2/fenra2_procedures.h"
+#include "plate/report/qt/printer_columns.h"
 #include "platform/qt/printer_draw_target.h"
 #include "platform/qt/system_decimal.h"
 
@@ -9,12 +10,7 @@ namespace fenra2 {
 Fenra2Procedures DefaultFenra2Procedures() {
   Fenra2Procedures p;
   p.formatOnePointOne = platform::systemDecimalFormatter();
-  p.measureReportLayout = [] {
-    // The printer the print dialog starts with; the text is measured on it without a job.
-    std::unique_ptr<QPrinter> printer = platform::makePrinter();
-    platform::PrinterDrawTarget target(*printer);
-    return freeedgeplate::MeasureReportLayout(target, printer->paperRect(QPrinter::DevicePixel).width());
-  };
+  p.measureReportColumns = [] { return plate::MeasurePrinterColumns(*platform::makePrinter()); };
   return p;
 }
 

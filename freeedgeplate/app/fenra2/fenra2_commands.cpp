@@ -71,7 +71,7 @@ report::PrintResult Fenra2Commands::print() {
   return report::PrintReport(
       *ports.printer, *ports.notifier,
       [this, &session, &ports](platform::DrawTarget& page) {
-        freeedgeplate::PrintReportPage(page, session.reportLayout,
+        freeedgeplate::PrintReportPage(page, session.reportColumns,
                                        {session.record, window_.gradeName(), session.CurrentFile,
                                         session.outcome, session.decimalSeparator()},
                                        *ports.clock);

@@ -1,13 +1,13 @@
 #pragma once
 // What the free-edge plate program holds for its whole run: the case with the outcome of its last
 // calculation, the current file, the program and dialog folders, the decimal separator, the
-// plate grade table and the report grid measured at start-up.
+// plate grade table and the report grid width measured at start-up.
 
 #include <string>
 
 #include "freeedgeplate/engine/calculate.h"
 #include "freeedgeplate/engine/free_edge_plate_case.h"
-#include "freeedgeplate/report/report_page.h"
+#include <cstdint>
 #include "platform/core/number_parse.h"
 #include "stiffener/engine/grade_table.h"
 
@@ -21,7 +21,7 @@ struct Fenra2Session {
   std::string DialogFolder;
   int DecimalSeparatorFlag = 0;
   stiffener::GradeTable grades;  // matpl.dat
-  freeedgeplate::ReportLayout reportLayout;
+  std::int16_t reportColumns = 0;
 
   char decimalSeparator() const { return platform::displaySeparator(DecimalSeparatorFlag); }
 };

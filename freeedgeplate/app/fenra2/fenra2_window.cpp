@@ -80,7 +80,7 @@ bool Fenra2Window::startUp() {
 
   session_.CurrentFile = freeedgeplate::kNewFile;
   freeedgeplate::SetCaseDefaults(session_.record);
-  if (procedures_.measureReportLayout) session_.reportLayout = procedures_.measureReportLayout();
+  if (procedures_.measureReportColumns) session_.reportColumns = procedures_.measureReportColumns();
 
   auto& c = session_.record;
   if (!plate::ReadPlateGradeTable(session_.AppFolder, session_.grades, c.grade, ports_.notifier)) return false;

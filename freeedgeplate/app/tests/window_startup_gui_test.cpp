@@ -45,7 +45,7 @@ TEST(Fenra2StartUp, ShowsTheDefaultCaseAndItsResults) {
   EXPECT_FALSE(h.window->findChild<QLabel*>("oerror")->isVisible());
   EXPECT_TRUE(h.notifier.messages.empty());
   // The report grid was measured once.
-  EXPECT_EQ(h.session.reportLayout.columns, 108);
+  EXPECT_EQ(h.session.reportColumns, 108);
 }
 
 TEST(Fenra2StartUp, CommaSystemShowsTheComma) {

@@ -8,6 +8,7 @@
 
 #include "freeedgeplate/engine/calculate.h"
 #include "freeedgeplate/report/report_page.h"
+#include "plate/report/report_columns.h"
 #include "platform/core/fakes/fixed_clock.h"
 #include "platform/core/fakes/recording_draw_target.h"
 
@@ -19,16 +20,17 @@ using platform::RecordingDrawTarget;
 // An A4 page at 600 dots per inch, as the recording printer gives.
 RecordingDrawTarget Printer() { return RecordingDrawTarget(4961, 7016, 600); }
 
-ReportLayout A4Layout() {
+// The grid measured at start-up on that page: 108 half-em characters of 11 points at 600 dpi.
+std::int16_t A4Columns() {
   RecordingDrawTarget printer = Printer();
-  return MeasureReportLayout(printer, 4961);
+  return plate::MeasureReportColumns(printer, 4961);
 }
 
 struct Page {
   FreeEdgePlateCase c;
   CheckOutcome outcome;
   RecordingDrawTarget target = Printer();
-  ReportLayout layout = A4Layout();
+  std::int16_t columns = A4Columns();
   platform::FixedClock clock{"24.03.2025", 9, 5};
 
   Page() {
@@ -38,7 +40,7 @@ struct Page {
   }
   void print(const std::string& file = kNewFile) {
     target.clear();
-    PrintReportPage(target, layout, {c, "S355", file, outcome, '.'}, clock);
+    PrintReportPage(target, columns, {c, "S355", file, outcome, '.'}, clock);
   }
   RecordingDrawTarget::Text text(const std::string& t) const {
     auto found = target.findText(t);
@@ -52,21 +54,9 @@ struct Page {
   }
 };
 
-TEST(FreeEdgeReportGrid, IsTheNumberOfAverageCharacterWidthsAcrossThePaper) {
-  EXPECT_EQ(ReportColumns(11906, 1100), 216);
-  EXPECT_EQ(ReportColumns(2205, 441), 100);
-  EXPECT_EQ(ReportColumns(1000.4, 80), 250);  // the paper width taken as a whole number first
-  // 11 pt at 600 dpi: an em of 91.67 dots, the sample 20 half-em characters wide.
-  const ReportLayout layout = A4Layout();
-  EXPECT_EQ(layout.columns, 108);
-  EXPECT_DOUBLE_EQ(layout.margin, 10.8);
-  EXPECT_EQ(layout.rows, 64);
-  EXPECT_EQ(layout.fontSize, 11.0f);
-  EXPECT_EQ(layout.lineWidth, 4);
-}
-
 TEST(FreeEdgeReportPage, TitleBoxAndCentredLines) {
   Page page;
+  ASSERT_EQ(page.columns, 108);
   page.print();
   const auto boxes = page.target.rectangles();
   ASSERT_EQ(boxes.size(), 1u);
@@ -208,8 +198,7 @@ TEST(FreeEdgeReportPage, AFailedCheckPrintsItsErrorLine) {
 TEST(FreeEdgeReportPage, SketchIsDrawnLastAmongTheInputs) {
   Page page;
   page.print();
-  EXPECT_EQ(page.layout.sketchX, 30);
-  EXPECT_EQ(page.layout.sketchY, 150);
+  ASSERT_EQ(page.columns, 108);
   const platform::UserScale scale = page.target.scale();
   EXPECT_DOUBLE_EQ(scale.left, 0);
   EXPECT_DOUBLE_EQ(scale.top, 300);
@@ -231,7 +220,6 @@ TEST(FreeEdgeReportPage, EveryCopyUsesTheStartUpGridAndTheTimeOfItsOwn) {
   page.print();
   EXPECT_DOUBLE_EQ(page.text("F E N R A 2").x, firstTitleX);
   EXPECT_TRUE(page.target.findText("9:6"));
-  EXPECT_EQ(page.layout.columns, 108);
 }
 
 TEST(FreeEdgeReportPage, PrintingChangesNothingInTheCase) {

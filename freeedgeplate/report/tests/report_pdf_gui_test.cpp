@@ -11,10 +11,10 @@
 
 #include "freeedgeplate/engine/calculate.h"
 #include "freeedgeplate/report/report_page.h"
+#include "plate/report/qt/printer_columns.h"
 #include "platform/core/fakes/fixed_clock.h"
 #include "platform/core/fakes/recording_notifier.h"
 #include "platform/qt/painter_draw_target.h"
-#include "platform/qt/printer_draw_target.h"
 #include "platform/qt/qt_print_provider.h"
 #include "stiffener/report/print_report.h"
 
@@ -49,11 +49,9 @@ TEST(FreeEdgeReportPdf, PrintsTheCaseOnOnePagePerCopy) {
 
   // The start-up measurement on the same printer: an A4 page holds about 95 average widths of
   // arial 11.
-  platform::PrinterDrawTarget measuring(printer.printer());
-  ReportLayout layout =
-      MeasureReportLayout(measuring, printer.printer().paperRect(QPrinter::DevicePixel).width());
-  EXPECT_GT(layout.columns, 80);
-  EXPECT_LT(layout.columns, 120);
+  const std::int16_t columns = plate::MeasurePrinterColumns(printer.printer());
+  EXPECT_GT(columns, 80);
+  EXPECT_LT(columns, 120);
 
   FreeEdgePlateCase c;
   SetCaseDefaults(c);
@@ -63,7 +61,7 @@ TEST(FreeEdgeReportPdf, PrintsTheCaseOnOnePagePerCopy) {
   platform::FixedClock clock;
   platform::RecordingNotifier notifier;
   const report::PrintResult result = report::PrintReport(printer, notifier, [&](platform::DrawTarget& page) {
-    PrintReportPage(page, layout, {c, "S355", "/home/eng/Cases/Deck A.fe2", outcome, '.'}, clock);
+    PrintReportPage(page, columns, {c, "S355", "/home/eng/Cases/Deck A.fe2", outcome, '.'}, clock);
   });
   ASSERT_EQ(result.outcome, report::PrintOutcome::Printed)
       << (notifier.messages.empty() ? "" : notifier.messages[0].text);

@@ -17,6 +17,7 @@
 
 #include "freeedgeplate/app/fenra2/fenra2_commands.h"
 #include "freeedgeplate/app/fenra2/fenra2_window.h"
+#include "plate/report/report_columns.h"
 #include "platform/core/fakes/fixed_clock.h"
 #include "platform/core/fakes/memory_settings_store.h"
 #include "platform/core/fakes/recording_draw_target.h"
@@ -58,9 +59,9 @@ class Fenra2WindowHarness {
     Fenra2Procedures procedures;
     procedures.formatOnePointOne = [text = options.systemOnePointOne] { return text; };
     // The grid of an A4 page at 600 dots per inch, as the recording printer's pages are.
-    procedures.measureReportLayout = [] {
+    procedures.measureReportColumns = [] {
       platform::RecordingDrawTarget a4(4961, 7016, 600);
-      return freeedgeplate::MeasureReportLayout(a4, 4961);
+      return plate::MeasureReportColumns(a4, 4961);
     };
     window = std::make_unique<Fenra2Window>(ports, session, QString::fromStdString(folder.path().string()),
                                             procedures);
