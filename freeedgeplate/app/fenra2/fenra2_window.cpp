@@ -1,6 +1,5 @@
 #include "freeedgeplate/app/fenra2/fenra2_window.h"
 
-#include <cmath>
 
 #include <QAction>
 #include <QApplication>

@@ -4,16 +4,12 @@
 // text boxes store their text and move on; the grade list's Enter moves to E.
 #include <QComboBox>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "freeedgeplate/app/fenra2/fenra2_window.h"
 #include "plate/shared/plate_fields.h"
-#include "platform/core/number_format.h"
-#include "platform/core/number_parse.h"
 #include "platform/qt/numeric_field.h"
-#include "platform/qt/qt_view_port.h"
 #include "stiffener/app/tavro/text_field.h"
 
 namespace fenra2 {
@@ -56,8 +52,7 @@ void Fenra2Window::configureBoxes() {
        recalc},
       {igm_, platform::bindFloat(c.gm, "#0.00"), [&c] { return !(c.gm >= 0.5f && c.gm <= 2.5f); },
        " 0.5 < gm < 2.5 ", ib_, recalc},
-      {ie_, plate::bindInt32(c.E, "0.00E+0"), modulusShownBelow,
-       " 1000 <= E-modulus ", igm_, recalc},
+      {ie_, plate::bindInt32(c.E, "0.00E+0"), modulusShownBelow, " 1000 <= E-modulus ", igm_, recalc},
       {isigx1_, platform::bindFloat(c.Sigx, "##0.0"), [&c] { return !(c.Sigx <= 0); },
        " Sigx < 0  (compression stress) ", iproj_, recalc},
   };
