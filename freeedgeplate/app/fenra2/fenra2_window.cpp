@@ -129,9 +129,7 @@ void Fenra2Window::showProject() {
 void Fenra2Window::showGrades() {
   const auto& c = session_.record;
   plate::FillMaterialDialog(*view_, session_.grades, c.grade, c.fy, session_.decimalSeparator(), kMaterialControls);
-  // fy is typed only for the user-defined grade; a table grade gives it. Disabling the box that
-  // holds the focus must not make it leave and store its text over the fy just shown.
-  const platform::InputBox::SuppressLeaving quiet;
+  // fy is typed only for the user-defined grade; a table grade gives it.
   plate::ShowGradeBoxState(*view_, session_.grades, c.grade, kMaterialControls);
 }
 

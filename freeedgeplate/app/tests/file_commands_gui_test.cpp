@@ -165,6 +165,22 @@ TEST(Fenra2Files, AFileWithTheUsersOwnGradeOpensItsFyBox) {
   EXPECT_THAT(h.notifier.messages[0].text, HasSubstr("-1"));
 }
 
+TEST(Fenra2Files, OpeningWhileFyIsBeingTypedKeepsTheFyOfTheFile) {
+  Fenra2WindowHarness h;
+  ASSERT_TRUE(h.start());
+  const std::string path = h.folder.write("table.fe2", freeedgeplate::ProjectFileText(h.session.record));
+  h.chooseGrade(3);
+  h.typeInto("ifyk", "400");  // typed, not yet left
+  h.fileDialogs.answer(path);
+  trigger(h, "mnuopen");
+  // The fy box closes for the file's table grade without storing what it held.
+  EXPECT_FALSE(h.box("ifyk")->isEnabled());
+  EXPECT_EQ(h.session.record.grade, 0);
+  EXPECT_EQ(h.session.record.fy, 225);
+  EXPECT_EQ(h.text("ifyk"), "225");
+  EXPECT_EQ(h.text("oufb"), "0.81");
+}
+
 TEST(Fenra2Files, RecentFilesOfEarlierRunsAppearOnActivation) {
   Fenra2WindowHarness h;
   h.settings.setValue("FENRA2", "Recent Files", "RecentFile1", "/cases/x.fe2");
