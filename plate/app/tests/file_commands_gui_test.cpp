@@ -115,6 +115,28 @@ TEST(Fenra1Files, AFileOfTheUserGradeKeepsItsFyAndOpensTheFyBox) {
   EXPECT_FALSE(h.box("ify")->isEnabled());
 }
 
+TEST(Fenra1Files, AGradeOutsideTheListCountsAsTheUserGrade) {
+  Fenra1Harness h;
+  ASSERT_TRUE(h.start());
+  for (const char* grade : {"-1", "17"}) {
+    SCOPED_TRACE(grade);
+    h.notifier.messages.clear();
+    h.write("odd.fe1", std::string("\"Deck\"\r\n\"A\"\r\n") + grade +
+                           "\r\n300\r\n210000\r\n1.15\r\n2000\r\n1000\r\n10\r\n-50\r\n-50\r\n0\r\n0\r\n0\r\n0\r\n");
+    h.fileDialogs.answer(h.path("odd.fe1"));
+    h.window->menuAction("mnuopen")->trigger();
+    EXPECT_EQ(h.session.record.fy, 300);
+    EXPECT_EQ(h.grades()->currentIndex(), 4) << "the list shows the user-defined grade";
+    EXPECT_TRUE(h.box("ify")->isEnabled());
+    EXPECT_EQ(h.notifier.messages.size(), grade[0] == '-' ? 1u : 0u) << "a negative grade is said";
+    // A change of thickness leaves the file's fy alone.
+    const std::size_t said = h.notifier.messages.size();
+    h.enterAndLeave("it", "30");
+    EXPECT_EQ(h.session.record.fy, 300);
+    EXPECT_EQ(h.notifier.messages.size(), said);
+  }
+}
+
 TEST(Fenra1Files, SaveWritesTheValueBeingEditedAndItsResults) {
   Fenra1Harness h;
   ASSERT_TRUE(h.start());
