@@ -2,6 +2,7 @@
 #include "plate/app/fenra1_procedures.h"
 #include "plate/engine/calculate.h"
 #include "plate/engine/plate_material.h"
+#include "plate/report/load_sketch.h"
 
 namespace fenra1 {
 
@@ -15,6 +16,7 @@ Fenra1Procedures DefaultFenra1Procedures() {
     plate::ApplyPlateGrade(s.grades, grade, s.record.t, s.record.fy, s.notifier);
   };
   p.calculate = [](plate::PlateSession& s) { plate::Calculate(s); };
+  p.drawLoadSketch = plate::DrawLoadSketch;
   return p;
 }
 

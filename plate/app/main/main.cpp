@@ -13,7 +13,9 @@
 #include "platform/qt/qt_settings_store.h"
 #include "plate/app/fenra1_commands.h"
 #include "plate/app/fenra1_window.h"
+#include "plate/app/print_command.h"
 #include "plate/engine/plate_session.h"
+#include "plate/report/qt/printer_columns.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -46,7 +48,9 @@ int main(int argc, char** argv) {
   // File > Print: the command commits the box being edited and recalculates first, then runs
   // what is set here, the report's print command with the plate report page.
   fenra1::Fenra1Commands& commands = fenra1::InstallFenra1Commands(window);
-  commands.setPrintCommand({});
+  // The report's page grid is measured once, on the printer that is current at start-up.
+  fenra1::InstallPrintCommand(commands, session, printer, notifier, clock,
+                              plate::MeasurePrinterColumns(printer.printer()));
   // matpl.dat could not be found: reported, and the program cannot go on without it.
   if (!window.startUp()) return 1;
   window.showAndActivate();
