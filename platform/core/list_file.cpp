@@ -95,8 +95,15 @@ void appendGeneral(std::string& out, float value) {
     out += '0';
     return;
   }
+  // Seven significant digits, as the files hold single values; more only where seven would read
+  // back as another value (a typed 1.3333333), so that a saved case opens unchanged.
   char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+  char* end = buffer;
+  for (int significant = 7; significant <= 9; ++significant) {
+    end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significant).ptr;
+    float reread = 0;
+    if (std::from_chars(buffer, end, reread).ec == std::errc() && reread == value) break;
+  }
   for (char* c = buffer; c != end; ++c) out += *c == 'e' ? 'E' : *c;
 }
 

@@ -81,7 +81,7 @@ class ListFileWriter {
   // so that the file always reads back field for field.
   ListFileWriter& text(std::string_view value);
   ListFileWriter& number(double value);          // general form, 15 significant digits
-  ListFileWriter& single(float value);           // general form, 7 significant digits
+  ListFileWriter& single(float value);           // general form, 7 significant digits (8 or 9 where 7 do not read back)
   ListFileWriter& int16(std::int16_t value);
   ListFileWriter& endLine();
 

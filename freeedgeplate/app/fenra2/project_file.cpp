@@ -1,6 +1,5 @@
 #include "freeedgeplate/app/fenra2/project_file.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -48,18 +47,6 @@ std::int32_t readInt32(platform::ListFileReader& reader) {
   }
 }
 
-// A single-precision value in the shortest decimal form that reads back as the same value: 1.15
-// stays "1.15", while a typed 1.3333333 keeps all eight digits (seven would read back as another
-// value).
-double shortestRoundTrip(float value) {
-  if (!std::isfinite(value)) return static_cast<double>(value);  // the writer refuses it
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  double shortest = 0;
-  std::from_chars(text, written.ptr, shortest);
-  return shortest;
-}
-
 }  // namespace
 
 std::string ProjectFileText(const FreeEdgePlateCase& c) {
@@ -69,10 +56,10 @@ std::string ProjectFileText(const FreeEdgePlateCase& c) {
   out.int16(c.grade).endLine();
   out.int16(c.fy).endLine();
   out.number(static_cast<double>(c.E)).endLine();
-  out.number(shortestRoundTrip(c.gm)).endLine();
-  out.number(shortestRoundTrip(c.s)).endLine();
-  out.number(shortestRoundTrip(c.t)).endLine();
-  out.number(shortestRoundTrip(c.Sigx)).endLine();
+  out.single(c.gm).endLine();
+  out.single(c.s).endLine();
+  out.single(c.t).endLine();
+  out.single(c.Sigx).endLine();
   return out.contents();
 }
 
