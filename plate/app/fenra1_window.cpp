@@ -17,7 +17,7 @@
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
 #include "plate/engine/plate_material.h"
-#include "stiffener/app/tavro/text_field.h"
+#include "platform/qt/text_field.h"
 
 namespace fenra1 {
 

@@ -31,11 +31,8 @@ class QMenu;
 namespace platform {
 class NumericField;
 class PictureBox;
-}  // namespace platform
-
-namespace tavro {
 class TextField;
-}
+}  // namespace platform
 
 namespace fenra1 {
 
@@ -134,8 +131,8 @@ class Fenra1Window : public QMainWindow {
   platform::PictureBox* pic22_ = nullptr;
   QLabel* test_ = nullptr;
 
-  tavro::TextField* iproj_ = nullptr;
-  tavro::TextField* iident_ = nullptr;
+  platform::TextField* iproj_ = nullptr;
+  platform::TextField* iident_ = nullptr;
   QComboBox* cbofy_ = nullptr;
   platform::NumericField* ify_ = nullptr;
   platform::NumericField* ie_ = nullptr;

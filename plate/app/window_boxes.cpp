@@ -10,7 +10,7 @@
 #include "platform/qt/numeric_field.h"
 #include "plate/app/fenra1_window.h"
 #include "plate/shared/plate_fields.h"
-#include "stiffener/app/tavro/text_field.h"
+#include "platform/qt/text_field.h"
 
 namespace fenra1 {
 

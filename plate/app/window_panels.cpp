@@ -9,7 +9,7 @@
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
 #include "plate/app/fenra1_window.h"
-#include "stiffener/app/tavro/text_field.h"
+#include "platform/qt/text_field.h"
 
 namespace fenra1 {
 
@@ -75,10 +75,10 @@ QWidget* Fenra1Window::buildGeneralInput() {
   column->setContentsMargins(0, 0, 0, 0);
 
   column->addWidget(named(new QLabel("Project name:", panel), "Label1"));
-  iproj_ = named(new tavro::TextField(panel), "iproj");
+  iproj_ = named(new platform::TextField(panel), "iproj");
   column->addWidget(iproj_);
   column->addWidget(named(new QLabel("Identification:", panel), "Label2"));
-  iident_ = named(new tavro::TextField(panel), "iident");
+  iident_ = named(new platform::TextField(panel), "iident");
   column->addWidget(iident_);
 
   fr11_ = named(new QGroupBox("Material (MPa)", panel), "fr11");

@@ -22,7 +22,7 @@
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/qt_view_port.h"
-#include "stiffener/app/tavro/text_field.h"
+#include "platform/qt/text_field.h"
 #include "stiffener/engine/grade_tables.h"
 
 namespace fenra2 {

@@ -30,12 +30,9 @@ namespace platform {
 class NumericField;
 class PictureBox;
 class QtViewPort;
+class TextField;
 class ViewPort;
 }  // namespace platform
-
-namespace tavro {
-class TextField;
-}  // namespace tavro
 
 namespace fenra2 {
 
@@ -132,8 +129,8 @@ class Fenra2Window : public QMainWindow {
   platform::PictureBox* pic22_ = nullptr;
   QLabel* test_ = nullptr;
 
-  tavro::TextField* iproj_ = nullptr;
-  tavro::TextField* iident_ = nullptr;
+  platform::TextField* iproj_ = nullptr;
+  platform::TextField* iident_ = nullptr;
   QComboBox* cbofyk_ = nullptr;
   platform::NumericField* ifyk_ = nullptr;
   platform::NumericField* ie_ = nullptr;

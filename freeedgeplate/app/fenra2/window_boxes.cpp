@@ -10,7 +10,7 @@
 #include "freeedgeplate/app/fenra2/fenra2_window.h"
 #include "plate/shared/plate_fields.h"
 #include "platform/qt/numeric_field.h"
-#include "stiffener/app/tavro/text_field.h"
+#include "platform/qt/text_field.h"
 
 namespace fenra2 {
 

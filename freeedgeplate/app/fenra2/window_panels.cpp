@@ -12,7 +12,7 @@
 #include "freeedgeplate/report/load_sketch.h"
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
-#include "stiffener/app/tavro/text_field.h"
+#include "platform/qt/text_field.h"
 
 namespace fenra2 {
 
@@ -86,10 +86,10 @@ void Fenra2Window::buildWindow() {
 void Fenra2Window::buildGeneralInput() {
   auto* column = tight(new QVBoxLayout(pic1_));
   column->addWidget(named(caption("Project name:", pic1_), "Label2"));
-  iproj_ = named(new tavro::TextField(pic1_), "iproj");
+  iproj_ = named(new platform::TextField(pic1_), "iproj");
   column->addWidget(iproj_);
   column->addWidget(named(caption("Identification:", pic1_), "Label1"));
-  iident_ = named(new tavro::TextField(pic1_), "iident");
+  iident_ = named(new platform::TextField(pic1_), "iident");
   column->addWidget(iident_);
 
   fr11_ = named(new QGroupBox("Material (MPa)", pic1_), "fr11");
