@@ -1,0 +1,116 @@
+#include "girder/engine/stiffener_profile.h"
+
+#include "girder/engine/catalogue_row.h"
+#include "girder/engine/checked_math.h"
+
+namespace girder {
+
+namespace {
+
+namespace pt = stiffener::profile_type;
+
+void copyRow(GirderCase& c, const ChosenRow& chosen) {
+  const auto& v = *chosen.row;
+  StiffenerSection& st = c.stiffener;
+  switch (chosen.kind) {
+    case stiffener::CatalogueKind::HP:  // H, tw, c, r, A
+      st.H = v[0];
+      st.tw = v[1];
+      c.c = v[2];
+      c.r = v[3];
+      st.As = v[4];
+      break;
+    case stiffener::CatalogueKind::L:  // H, B, tw, tf
+    case stiffener::CatalogueKind::T:
+      st.H = v[0];
+      st.B = v[1];
+      st.tw = v[2];
+      st.tf = v[3];
+      break;
+    case stiffener::CatalogueKind::F:  // H, t
+      st.H = v[0];
+      st.tw = v[1];
+      break;
+  }
+}
+
+// The stiffener alone: As, the centroid es above its plate-side edge and I0 about that centroid.
+void stiffenerAlone(StiffenerSection& st, int type, GirderWork& w) {
+  const double H = st.H, B = st.B, tw = st.tw, tf = st.tf;
+  switch (type) {
+    case pt::FlatBarTable:
+    case pt::FlatBarBuiltUp:
+      st.As = StoreSingle(tw * H);
+      w.es = H / 2;
+      w.I0 = tw * Cube(H) / 12;
+      break;
+    case pt::RHS: {
+      const double innerH = H - 2 * tw, innerB = B - 2 * tw;
+      st.As = StoreSingle(H * B - innerH * innerB);
+      w.es = H / 2;
+      w.I0 = (B * Cube(H) - innerB * Cube(innerH)) / 12;
+      break;
+    }
+    case pt::UProfile: {
+      const double innerH = H - tw, innerB = B - 2 * tw;
+      st.As = StoreSingle(B * H - innerB * innerH);
+      w.es = (B * H * (H / 2) - innerB * innerH * innerH / 2) / st.As;
+      w.I0 = (B * Cube(H) - innerB * Cube(innerH)) / 12 + B * H * Square(H / 2 - w.es) -
+             innerB * innerH * Square(innerH / 2 - w.es);
+      break;
+    }
+    case pt::IBuiltUp: {
+      // The full rectangle less the two recesses between the flanges, together (B - tw) x (H - 2 tf).
+      const double recessH = H - 2 * tf, recessB = B - tw;
+      st.As = StoreSingle(H * B - recessH * recessB);
+      w.es = H / 2;
+      w.I0 = (B * Cube(H) - recessB * Cube(recessH)) / 12;
+      break;
+    }
+    default: {  // L, T and HP: a web on the plate and a flange on top
+      const double hw = H - tf;
+      st.As = StoreSingle(tw * hw + tf * B);
+      w.es = (B * tf * (H - tf / 2) + tw * Square(hw) / 2) / st.As;
+      w.I0 = (B * Cube(tf) + tw * Cube(hw)) / 12 + B * tf * Square(H - tf / 2 - w.es) + tw * hw * Square(hw / 2 - w.es);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+ProfileSelection SelectStiffenerProfile(GirderSession& session, int stiffenerType) {
+  if (stiffenerType < pt::LTable || stiffenerType > pt::IBuiltUp) return ProfileSelection::UnknownType;
+  GirderCase& c = session.record;
+  StiffenerSection& st = c.stiffener;
+  const ChosenRow chosen = FindChosenRow(session.catalogue, st.catalogueRow, stiffenerType);
+  if (chosen.tableType && chosen.row == nullptr) return ProfileSelection::RowOutsideCatalogue;
+  if (chosen.tableType) copyRow(c, chosen);
+  if (stiffenerType == pt::HPTable) {
+    st.B = (c.c + st.tw) - 0.5 * c.r;
+    st.tf = StoreSingle((st.As - st.H * st.tw) / (st.B - st.tw));
+  }
+
+  if (session.mainForm != nullptr) {
+    session.mainForm->setText("stiffenerprof",
+                              ProfileDesignation(stiffenerType, st.H, st.B, st.tw, st.tf, session.decimalSeparator()));
+  }
+
+  stiffenerAlone(st, stiffenerType, c.work);
+  c.zp = UpdateStiffenerStrip(c);
+  st.appliedType = static_cast<std::int16_t>(stiffenerType);
+  return ProfileSelection::Applied;
+}
+
+double UpdateStiffenerStrip(GirderCase& c) {
+  // The stiffener stands on the strip s x t, its centroid es + t/2 above the strip's mid-plane.
+  StiffenerSection& st = c.stiffener;
+  const double s = c.s, t = c.t;
+  c.work.S = StoreSingle(st.As + s * t);
+  const double lever = c.work.es + t / 2;
+  const double zs = st.As * lever / c.work.S;
+  st.Is = s * Cube(t) / 12 + c.work.I0 + st.As * Square(lever - zs) + s * t * Square(zs);
+  return zs;
+}
+
+}  // namespace girder
