@@ -145,3 +145,31 @@ TEST_F(CalculationFailureTest, RecommendedLengthNeverBecomesAnInputWithoutValue)
 
 }  // namespace
 }  // namespace girder
+
+namespace girder {
+namespace {
+
+class UnappliedSectionTest : public test_support::GirderFixture {};
+
+TEST_F(UnappliedSectionTest, ARowOutsideTheCatalogueIsNotCheckedWithTheOldSection) {
+  SelectGirder(pt::TBuiltUp, 600, 200, 12, 20);
+  SelectStiffenerProfile(session, pt::LTable);
+  record().girderType = pt::LTable;  // as a project file could set it, with a row not loaded
+  record().girder.catalogueRow.L = 40;
+  EXPECT_EQ(SelectGirderProfile(session, record().girderType), ProfileSelection::RowOutsideCatalogue);
+  Calculate(session);
+  EXPECT_EQ(session.CalculationError, 1);
+  EXPECT_NE(session.CalculationFailure.find("girder's section was not computed"), std::string::npos);
+  EXPECT_EQ(view.control("ouf1g").text, "-");
+}
+
+TEST_F(UnappliedSectionTest, TheStiffenerToo) {
+  SelectGirder(pt::TBuiltUp, 600, 200, 12, 20);
+  record().stiffenerType = pt::RHS;  // never selected
+  Calculate(session);
+  EXPECT_EQ(session.CalculationError, 1);
+  EXPECT_NE(session.CalculationFailure.find("stiffener's section was not computed"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace girder

@@ -160,6 +160,19 @@ TEST_F(EffectiveSectionTest, PlasticAxisOfClosedSections) {
   EXPECT_DOUBLE_EQ(record().zpPlastic, (halfU - bpU * 5) / 20 + 5);
 }
 
+TEST_F(EffectiveSectionTest, SlenderFlatBarWebCountsNoFlangeLeftOverFromAnotherProfile) {
+  double moduli[2] = {};
+  const double flanges[2][2] = {{200, 20}, {300, 30}};
+  for (int i = 0; i < 2; ++i) {
+    SelectGirder(pt::TBuiltUp, 600, flanges[i][0], 12, flanges[i][1]);  // leaves B and tf behind
+    Prepare(pt::FlatBarBuiltUp, 600, flanges[i][0], 10, flanges[i][1]);
+    ComputeEffectiveSection(session);
+    ASSERT_EQ(record().webClassMTension, 4);
+    moduli[i] = record().WegTension;
+  }
+  EXPECT_EQ(moduli[0], moduli[1]);
+}
+
 class UsageFactorTest : public GirderFixture {
  protected:
   void Prepare() {
@@ -311,6 +324,56 @@ TEST_F(ZStarScanTest, NoStepWithoutRangeAndNoAcceptanceOnATie) {
   c.zStar = 0;
   ScanZStar(c);
   EXPECT_EQ(c.zStar, 0);
+}
+
+}  // namespace
+}  // namespace girder
+
+#include <limits>
+
+#include "girder/engine/interaction.h"
+
+namespace girder {
+namespace {
+
+// Forces and resistances of 1 (K = 1): each formula is a sum of small whole numbers.
+GirderCase UnitInteractionCase() {
+  GirderCase c;
+  c.NSd = 1;
+  c.NkgRd = c.NkpRd = c.NRd = 1;
+  c.NE = std::numeric_limits<double>::infinity();
+  c.M1gRd = c.M1pRd = c.M2gRd = 1;
+  c.M2pRd = 1;
+  c.M2SdHigh = -1;
+  c.M2SdLow = 1;
+  return c;
+}
+
+TEST(GirderInteraction, BothSupportCasesRunAndATieKeepsTheFirst) {
+  GirderCase c = UnitInteractionCase();
+  c.M1SdHigh = 1;   // case 1: girder side 1 + 1 = 2, plate side 1 - 1 + 1 = 1
+  c.M1SdLow = -2;   // case 2: girder side 1 - 1 + 2 = 2 (a tie), plate side 1 + 2 = 3
+  const InteractionResult r = ContinuousInteraction(c, 0);
+  EXPECT_EQ(r.uf1g, 2);
+  EXPECT_EQ(r.m1g, 1);  // case 1's moment stays on the tie
+  EXPECT_EQ(r.uf1p, 3);
+  EXPECT_EQ(r.m1p, 2);
+  EXPECT_EQ(r.uf2g, 0.0f);  // no field case applies
+}
+
+TEST(GirderInteraction, SnipedFieldAtTheLeverTakesTheHoggingFormulas) {
+  GirderCase c = UnitInteractionCase();
+  c.M2SdLow = 1;
+  c.M2SdHigh = 0.5;  // equal to NSd z: the moment term is 0
+  InteractionResult r = SnipedInteraction(c, 0.5);
+  EXPECT_EQ(r.uf2g, 1.0f);  // 1 + 0
+  EXPECT_EQ(r.uf2p, 0);     // 1 - 1 + 0 never replaces 0
+  EXPECT_EQ(r.uf1g, 0);
+  c.M2SdHigh = 0.25;  // below NSd z: the lever's moment counts against it
+  r = SnipedInteraction(c, 0.5);
+  EXPECT_EQ(r.uf2g, 0.25f);  // 1 - 1 + (0.5 - 0.25)
+  EXPECT_EQ(r.uf2p, 1.25);   // 1 + 0.25
+  EXPECT_EQ(r.m2p, 0.25f);
 }
 
 }  // namespace
