@@ -64,6 +64,14 @@ void DurvaWindow::configureBoxes() {
     std::optional<Limit> limit;
     QWidget* next;
     std::function<void(bool)> leaving;
+    std::function<void()> afterStore = {};
+  };
+
+  // The plate's yield strength follows its thickness band: a thicker plate of the same grade is
+  // weaker, and the check must not go on with the strength of the old thickness. The
+  // user-defined grade keeps its typed strength.
+  auto plateGradeForThickness = [this, &c] {
+    if (procedures_.applyPlateGrade) procedures_.applyPlateGrade(session_, c.plateGrade);
   };
 
   auto atLeast = [](const double& value, double bound, std::string message, std::string leaving = {}) {
@@ -84,7 +92,7 @@ void DurvaWindow::configureBoxes() {
       {ilg_, bindDouble(c.Lg, "#00"), atLeast(c.Lg, 50, " Lg >= 50  ", " Lg >= 50 "), ilt_, recalc},
       {ilt_, bindDouble(c.Lt, "#00"), atLeast(c.Lt, 50, " 50 <= lt "), is1_, ltLeaving},
       {is1_, bindDouble(c.s, "#00"), atLeast(c.s, 10, " 10 <= s1  "), it_, recalc},
-      {it_, bindDouble(c.t, "#0.0"), atLeast(c.t, 0.1, " 0.1 <= t "), ing_, recalc},
+      {it_, bindDouble(c.t, "#0.0"), atLeast(c.t, 0.1, " 0.1 <= t "), ing_, recalc, plateGradeForThickness},
       {ing_, bindFloat(c.ng, "#0"), Limit{[&c] { return c.ng < 1.0f; }, " ng >= 1 "}, isigx1_, recalc},
       {isigx1_, bindDouble(c.Sigx1, "##0.0"), std::nullopt, isigx3_, withSketch},
       {isigx3_, bindFloat(c.Sigx3, "##0.0"), std::nullopt, isigy1_, withSketch},
@@ -102,6 +110,7 @@ void DurvaWindow::configureBoxes() {
     settings.firstRejection = rejectionOf(row.limit);
     settings.next = to(row.next);
     settings.leavingSteps = row.leaving;
+    settings.afterStore = row.afterStore;
     settings.stored = stored;
     row.box->configure(context, std::move(settings));
   }

@@ -198,6 +198,20 @@ TEST_F(Boxes, PointSystemReadsACommaAsThePointAndAWordAsZero) {
   EXPECT_EQ(h.notifier.texts().back(), " l1 >= 50 ");
 }
 
+TEST_F(Boxes, ThePlatesYieldStrengthFollowsItsThickness) {
+  EXPECT_EQ(h.session.record.fyp, 345.0f);  // S355, 20 mm
+  h.typeInto("it", "50");
+  h.pressEnter("it");
+  EXPECT_EQ(h.session.record.fyp, 335.0f);  // S355 above 40 mm
+  h.typeAndLeave("it", "12");
+  EXPECT_EQ(h.session.record.fyp, 355.0f);
+  // The user-defined grade keeps its typed strength.
+  h.session.record.plateGrade = h.session.plateGrades.last();
+  h.session.record.fyp = 300;
+  h.typeAndLeave("it", "60");
+  EXPECT_EQ(h.session.record.fyp, 300.0f);
+}
+
 TEST(BoxesOnACommaSystem, AWordIsAMismatchThatChangesNothing) {
   DurvaWindowHarness h(WindowOptions{"1,1"});
   ASSERT_TRUE(h.start());
