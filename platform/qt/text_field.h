@@ -1,5 +1,5 @@
 #pragma once
-// The two free-text boxes of the main window (project name, identification): Enter stores the
+// The free-text boxes of a main window (project name, identification): Enter stores the
 // text and moves on, leaving stores it. No pattern, no limits, no recalculation.
 
 #include <functional>

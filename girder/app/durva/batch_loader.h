@@ -1,0 +1,34 @@
+#pragma once
+// Loading one batch entry into the case and checking it, and the result listing of all entries.
+
+#include <string>
+
+#include "girder/app/durva/batch_database.h"
+#include "girder/engine/girder_session.h"
+
+namespace durva {
+
+// What loading an entry asks of the main window and the engine, in this order: the load sketch
+// drawn anew, both profiles applied, the boxes showing the new case, the check.
+class DatabaseWindowSteps {
+ public:
+  virtual ~DatabaseWindowSteps() = default;
+  virtual void refreshLoadSketch() = 0;
+  virtual void selectProfiles() = 0;
+  virtual void showProject() = 0;
+  virtual void calculate() = 0;
+};
+
+// Copies the header and entry `index` into the case (both grades become the user-defined ones so
+// that the header's yield strengths stand), selects the profiles, shows the case and runs the
+// check. An index outside the store changes nothing and returns false. Throws
+// platform::OverflowError when a header flag does not fit a 16-bit integer.
+bool LoadDatabaseEntry(girder::GirderSession& session, const GirderDatabase& database, int index,
+                       DatabaseWindowSteps& window);
+
+// The header lines are written from the case as it stands; then every entry is loaded and checked
+// in turn (the window follows each) and its line written; then entry 0 is loaded again and
+// chosen. Returns the listing's text.
+std::string BuildResultListing(girder::GirderSession& session, GirderDatabase& database, DatabaseWindowSteps& window);
+
+}  // namespace durva

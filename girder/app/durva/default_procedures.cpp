@@ -1,0 +1,24 @@
+#include "girder/app/durva/durva_procedures.h"
+#include "girder/engine/calculate.h"
+#include "girder/engine/girder_profile.h"
+#include "girder/engine/girder_tables.h"
+#include "girder/engine/stiffener_profile.h"
+#include "platform/qt/system_decimal.h"
+
+namespace durva {
+
+DurvaProcedures DefaultDurvaProcedures() {
+  DurvaProcedures p;
+  p.formatOnePointOne = platform::systemDecimalFormatter();
+  p.readMaterialTables = [](girder::GirderSession& s) { return girder::ReadMaterialTables(s); };
+  p.loadProfileTables = [](girder::GirderSession& s) { return girder::LoadProfileTables(s); };
+  p.applyPlateGrade = [](girder::GirderSession& s, std::int16_t g) { girder::ApplyPlateGrade(s, g); };
+  p.applyGirderGrade = [](girder::GirderSession& s, std::int16_t g) { girder::ApplyStiffenerGrade(s, g); };
+  p.selectGirderProfile = [](girder::GirderSession& s, int type) { girder::SelectGirderProfile(s, type); };
+  p.selectStiffenerProfile = [](girder::GirderSession& s, int type) { girder::SelectStiffenerProfile(s, type); };
+  p.calculate = [](girder::GirderSession& s) { girder::Calculate(s); };
+  p.calculateBatchEntry = [](girder::GirderSession& s) { girder::RunCheck(s, girder::CheckRun::BatchEntry); };
+  return p;
+}
+
+}  // namespace durva

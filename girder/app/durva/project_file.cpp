@@ -1,0 +1,220 @@
+#include "girder/app/durva/project_file.h"
+
+#include <array>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+#include "platform/core/list_file.h"
+#include "stiffener/app/common/project_file_error.h"
+
+namespace durva {
+
+namespace {
+
+using girder::GirderCase;
+using stiffener::common::ProjectFileError;
+
+using TextField = std::string& (*)(GirderCase&);
+using Int16Field = std::int16_t& (*)(GirderCase&);
+using SingleField = float& (*)(GirderCase&);
+using NumberField = double& (*)(GirderCase&);
+
+struct SavedField {
+  const char* name;  // as the user knows the value, for messages
+  std::variant<TextField, Int16Field, SingleField, NumberField> field;
+};
+
+#define DURVA_TEXT(label, member) {label, TextField{[](GirderCase& c) -> std::string& { return c.member; }}}
+#define DURVA_INT16(label, member) {label, Int16Field{[](GirderCase& c) -> std::int16_t& { return c.member; }}}
+#define DURVA_SINGLE(label, member) {label, SingleField{[](GirderCase& c) -> float& { return c.member; }}}
+#define DURVA_NUMBER(label, member) {label, NumberField{[](GirderCase& c) -> double& { return c.member; }}}
+
+// The file's order. Note where it differs from the window: gm before fyp, fyg and E; l1 and l2
+// before lks and lkc; the girder's dimensions before the stiffener's; mf sniped before mf
+// continuous, at the very end.
+const std::array<SavedField, kProjectFileValues> kSavedFields{{
+    DURVA_TEXT("project name", project),
+    DURVA_TEXT("identification", ident),
+    DURVA_INT16("plate grade", plateGrade),
+    DURVA_INT16("girder grade", girderGrade),
+    DURVA_INT16("sniped girder", Sniped),
+    DURVA_INT16("typed values, continuous", ManualContinuous),
+    DURVA_INT16("typed values, sniped", ManualSniped),
+    DURVA_INT16("z* optimisation", ZStarOptimize),
+    DURVA_INT16("web class 4", WebClass4),
+    DURVA_INT16("effective width method", EffectiveWidthMethod),
+    DURVA_INT16("girder profile type", girderType),
+    DURVA_INT16("girder HP catalogue row", girder.catalogueRow.HP),
+    DURVA_INT16("girder L catalogue row", girder.catalogueRow.L),
+    DURVA_INT16("girder T catalogue row", girder.catalogueRow.T),
+    DURVA_INT16("girder flat-bar catalogue row", girder.catalogueRow.F),
+    DURVA_INT16("stiffener profile type", stiffenerType),
+    DURVA_INT16("stiffener HP catalogue row", stiffener.catalogueRow.HP),
+    DURVA_INT16("stiffener L catalogue row", stiffener.catalogueRow.L),
+    DURVA_INT16("stiffener T catalogue row", stiffener.catalogueRow.T),
+    DURVA_INT16("stiffener flat-bar catalogue row", stiffener.catalogueRow.F),
+    DURVA_SINGLE("gm", gm),
+    DURVA_SINGLE("fyp", fyp),
+    DURVA_SINGLE("fyg", fyg),
+    DURVA_SINGLE("E", E),
+    DURVA_NUMBER("s", s),
+    DURVA_NUMBER("l1", l1),
+    DURVA_NUMBER("l2", l2),
+    DURVA_NUMBER("lk (sniped)", lks),
+    DURVA_NUMBER("lk (continuous)", lkc),
+    DURVA_NUMBER("Lt", Lt),
+    DURVA_NUMBER("Lg", Lg),
+    DURVA_SINGLE("ng", ng),
+    DURVA_NUMBER("t", t),
+    DURVA_NUMBER("Sigx1", Sigx1),
+    DURVA_SINGLE("Sigx3", Sigx3),
+    DURVA_NUMBER("Sigy", Sigy),
+    DURVA_SINGLE("Tau", Tau),
+    DURVA_NUMBER("psd", psd),
+    DURVA_NUMBER("M1", M1),
+    DURVA_NUMBER("M2", M2),
+    DURVA_SINGLE("V1", V1),
+    DURVA_NUMBER("girder H", girder.H),
+    DURVA_NUMBER("girder B", girder.B),
+    DURVA_NUMBER("girder tw", girder.tw),
+    DURVA_NUMBER("girder tf", girder.tf),
+    DURVA_NUMBER("stiffener H", stiffener.H),
+    DURVA_NUMBER("stiffener B", stiffener.B),
+    DURVA_NUMBER("stiffener tw", stiffener.tw),
+    DURVA_SINGLE("stiffener tf", stiffener.tf),
+    DURVA_NUMBER("ms", ms),
+    DURVA_SINGLE("mf (sniped)", mfSniped),
+    DURVA_SINGLE("mf (continuous)", mfContinuous),
+}};
+
+#undef DURVA_TEXT
+#undef DURVA_INT16
+#undef DURVA_SINGLE
+#undef DURVA_NUMBER
+
+constexpr int kGirderTypeValue = 11;     // its line in the file
+constexpr int kStiffenerTypeValue = 16;
+constexpr std::int16_t kLastGirderType = 8;
+constexpr std::int16_t kLastStiffenerType = 9;
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+// A number field that holds a typed value keeps the value's single-precision rounding: the file
+// has 15 digits, which the float-rounded double does not survive exactly. When the 15-digit text
+// of the nearest single-precision value reads as the same double, that value is what was stored.
+double keepSingleRounding(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return value;
+  const double single = static_cast<double>(static_cast<float>(value));
+  if (single == value) return value;
+  char buffer[64];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, single, std::chars_format::general, 15);
+  double reread = 0;
+  const auto parsed = std::from_chars(buffer, written.ptr, reread);
+  if (parsed.ec == std::errc() && reread == value) return single;
+  return value;
+}
+
+[[noreturn]] void failAt(int valueNumber, const SavedField& field, const platform::FileError& e) {
+  using platform::FileErrorKind;
+  const std::string where = "Value " + std::to_string(valueNumber) + " (" + field.name + ")";
+  switch (e.kind()) {
+    case FileErrorKind::MissingFile:
+      throw ProjectFileError(ProjectFileError::Kind::MissingFile, e.what());
+    case FileErrorKind::CannotRead:
+      throw ProjectFileError(ProjectFileError::Kind::Unreadable, "The file cannot be read.");
+    case FileErrorKind::PrematureEnd:
+      throw ProjectFileError(ProjectFileError::Kind::Unreadable,
+                             "The file ends before value " + std::to_string(valueNumber) + " of " +
+                                 std::to_string(kProjectFileValues) + " (" + field.name +
+                                 "): it is not a complete project file.");
+    case FileErrorKind::BadNumber:
+      throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + " is not a number.");
+    case FileErrorKind::OutOfRange:
+      throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + " is out of range.");
+    case FileErrorKind::NotFinite:
+      break;
+  }
+  throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + ": " + e.what());
+}
+
+void checkType(std::int16_t type, std::int16_t last, int valueNumber, const char* what) {
+  if (type >= 0 && type <= last) return;
+  throw ProjectFileError(ProjectFileError::Kind::Unreadable,
+                         "Value " + std::to_string(valueNumber) + " (" + what + ") is " + std::to_string(type) +
+                             "; the types are 0 to " + std::to_string(last) + ".");
+}
+
+void readFields(platform::ListFileReader& reader, GirderCase& scratch) {
+  int valueNumber = 0;
+  for (const SavedField& saved : kSavedFields) {
+    ++valueNumber;
+    try {
+      std::visit(Overloaded{
+                     [&](TextField f) { f(scratch) = reader.readText(); },
+                     [&](Int16Field f) { f(scratch) = reader.readInt16(); },
+                     [&](SingleField f) { f(scratch) = reader.readSingle(); },
+                     [&](NumberField f) { f(scratch) = keepSingleRounding(reader.readNumber()); },
+                 },
+                 saved.field);
+    } catch (const platform::FileError& e) {
+      failAt(valueNumber, saved, e);
+    }
+  }
+  checkType(scratch.girderType, kLastGirderType, kGirderTypeValue, "girder profile type");
+  checkType(scratch.stiffenerType, kLastStiffenerType, kStiffenerTypeValue, "stiffener profile type");
+}
+
+}  // namespace
+
+std::string ProjectFileText(const GirderCase& c) {
+  // The table hands out references; writing only reads through them.
+  auto& source = const_cast<GirderCase&>(c);
+  platform::ListFileWriter writer;
+  for (const SavedField& saved : kSavedFields) {
+    std::visit(Overloaded{
+                   [&](TextField f) { writer.text(f(source)); },
+                   [&](Int16Field f) { writer.int16(f(source)); },
+                   [&](SingleField f) { writer.single(f(source)); },
+                   [&](NumberField f) { writer.number(f(source)); },
+               },
+               saved.field);
+    writer.endLine();
+  }
+  return writer.contents();
+}
+
+void ReadProjectFile(const std::filesystem::path& path, GirderCase& scratch) {
+  std::optional<platform::ListFileReader> reader;
+  try {
+    reader.emplace(platform::ListFileReader::open(path));
+  } catch (const platform::FileError& e) {
+    if (e.kind() == platform::FileErrorKind::MissingFile) {
+      throw ProjectFileError(ProjectFileError::Kind::MissingFile, e.what());
+    }
+    throw ProjectFileError(ProjectFileError::Kind::Unreadable, "The file cannot be read.");
+  }
+  readFields(*reader, scratch);
+}
+
+void ReadProjectText(std::string text, GirderCase& scratch) {
+  auto reader = platform::ListFileReader::fromText(std::move(text));
+  readFields(reader, scratch);
+}
+
+void CopySavedFields(const GirderCase& from, GirderCase& to) {
+  auto& source = const_cast<GirderCase&>(from);
+  for (const SavedField& saved : kSavedFields) {
+    std::visit([&](auto f) { f(to) = f(source); }, saved.field);
+  }
+}
+
+}  // namespace durva

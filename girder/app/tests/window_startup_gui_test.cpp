@@ -1,0 +1,198 @@
+// The main window after start-up: caption, boxes, tab and options, layout, menus, the hidden
+// pictures and a start without its data tables.
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <cmath>
+
+#include "girder/app/tests/support/durva_window_fixture.h"
+#include "platform/core/number_format.h"
+
+namespace durva::testing {
+namespace {
+
+class StartedWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(h.start()); }
+  DurvaWindowHarness h;
+};
+
+TEST_F(StartedWindow, CaptionNamesTheNewFile) {
+  EXPECT_EQ(h.window->windowTitle().toStdString(), "DURVA: New File");
+  EXPECT_EQ(h.session.CurrentFile, "New File");
+  EXPECT_TRUE(h.notifier.messages.empty()) << h.notifier.texts().front();
+}
+
+TEST_F(StartedWindow, EveryInputBoxShowsTheDefaultCaseInItsPattern) {
+  struct Shown {
+    const char* box;
+    const char* text;
+  };
+  const Shown shown[] = {
+      {"iproj", "Project"}, {"iident", "Test"},     {"is1", "600"},      {"il1", "3000"},     {"il2", "3000"},
+      {"ilt", "3000"},      {"ilg", "6000"},        {"ing", "1"},        {"it", "20.0"},      {"isigx1", "-100.0"},
+      {"isigx3", "-100.0"}, {"isigy1", "-30.0"},    {"itau1", "40.0"},   {"ip1", "0.100"},    {"im1", "0.0"},
+      {"im2", "0.0"},       {"iv1", "0.0"},         {"imcf", "24.0"},    {"imcs", "12.0"},    {"imsf", "8.0"},
+  };
+  for (const Shown& s : shown) EXPECT_EQ(h.text(s.box), s.text) << s.box;
+}
+
+TEST_F(StartedWindow, ContinuousTabWithRecommendedValuesAndTheFirstMethod) {
+  EXPECT_EQ(h.control<QTabWidget>("sstabcont")->currentIndex(), 0);
+  EXPECT_EQ(h.control<QTabWidget>("sstabcont")->tabText(0).toStdString(), "Continuous girder");
+  EXPECT_EQ(h.control<QTabWidget>("sstabcont")->tabText(1).toStdString(), "Sniped girder");
+  EXPECT_TRUE(h.control<QRadioButton>("optcontyes")->isChecked());
+  EXPECT_TRUE(h.control<QRadioButton>("owidthyes")->isChecked());
+  EXPECT_FALSE(h.control<QRadioButton>("owidthno")->isChecked());
+  // The sniped page's options stay unselected until the page is first opened.
+  EXPECT_FALSE(h.control<QRadioButton>("optsnipedyes")->isChecked());
+  EXPECT_FALSE(h.control<QRadioButton>("optsnipedno")->isChecked());
+  for (const char* name : {"ilkc", "imcf", "imcs"}) EXPECT_FALSE(h.box(name)->isEnabled()) << name;
+  for (const char* name : {"il1", "it", "isigx1", "iv1"}) EXPECT_TRUE(h.box(name)->isEnabled()) << name;
+  EXPECT_TRUE(h.control<QGroupBox>("frz")->isVisible());
+  EXPECT_FALSE(h.control<QLabel>("calcerror")->isVisible());
+  EXPECT_EQ(h.focusName(), "iproj");
+}
+
+TEST_F(StartedWindow, StartUpAppliesTheGradesAndTheDefaultProfiles) {
+  const auto& c = h.session.record;
+  // Grade 2 for the 20 mm plate and the 20 mm flange that governs the built-up T girder.
+  EXPECT_EQ(c.fyp, 345.0f);
+  EXPECT_EQ(c.governingThickness, 20.0f);
+  EXPECT_EQ(c.fyg, 345.0f);
+  EXPECT_EQ(c.girderType, 3);
+  EXPECT_EQ(c.stiffenerType, 0);
+  EXPECT_FALSE(h.control<QLabel>("girderprof")->text().isEmpty());
+  EXPECT_FALSE(h.control<QLabel>("stiffenerprof")->text().isEmpty());
+  EXPECT_GE(h.window->calculationCount(), 3);
+}
+
+TEST_F(StartedWindow, FramesFollowTheFractionsOfTheOuterSize) {
+  const QRect outer = h.window->frameGeometry();
+  const LayoutValues& v = h.window->layoutValues();
+  EXPECT_EQ(v.fr1Width, static_cast<int>(std::nearbyint(outer.width() * 0.37f)));
+  EXPECT_EQ(v.fr1Height, static_cast<int>(std::nearbyint(outer.height() * 0.65f)));
+  EXPECT_EQ(v.fr2Width, static_cast<int>(std::nearbyint(outer.width() * 0.59f)));
+  EXPECT_EQ(v.fr2Height, v.fr1Height);
+  EXPECT_EQ(h.control<QGroupBox>("fr1")->width(), v.fr1Width);
+  EXPECT_EQ(h.control<QGroupBox>("fr2")->width(), v.fr2Width);
+  EXPECT_EQ(h.control<QGroupBox>("fr4")->y(), v.fr2Height);
+
+  // A resize does not lay the frames out again; the next activation does.
+  h.window->resize(h.window->width() + 100, h.window->height());
+  QApplication::processEvents();
+  EXPECT_EQ(h.control<QGroupBox>("fr1")->width(), v.fr1Width);
+  h.window->activate();
+  EXPECT_EQ(h.window->layoutValues().fr1Width,
+            static_cast<int>(std::nearbyint(h.window->frameGeometry().width() * 0.37f)));
+}
+
+TEST_F(StartedWindow, MenuBarCarriesEveryCommandByItsName) {
+  struct Item {
+    const char* name;
+    const char* caption;
+  };
+  const Item items[] = {
+      {"mnuopen", "&Open"}, {"mnusave", "&Save"}, {"mnusaveas", "Save &As"}, {"mnuexit", "&Exit"},
+      {"mnumat", "&Material"}, {"mnugirder", "&Girder profile"}, {"mnugirdertb", "T-built-up"},
+      {"mnugirderusp", "&U-profile"}, {"mnustiffener", "&Stiffener profile"}, {"mnustiffenrf", "&Flatbar-table"},
+      {"mnustiffeneri", "&I-profile"}, {"mnudatabase", "&Open Database"}, {"mnuprint", "&Print"},
+      {"mnukaldur", "&KALDUR - NORSOK"}, {"mnuhelpcont", "&Contents"},
+      {"mnuhelpsearch", "&Search for Help On . . . "}, {"mnuabout", "&About DURVA"},
+  };
+  for (const Item& item : items) EXPECT_EQ(h.window->menuAction(item.name)->text().toStdString(), item.caption);
+  EXPECT_EQ(h.window->menu("mnugirder")->actions().size(), 9);
+  EXPECT_EQ(h.window->menu("mnustiffener")->actions().size(), 10);
+  // Hidden until a recent file or a batch file exists.
+  for (const char* hidden : {"mnurecentfile0", "mnurecentfile1", "mnurecentfile4", "mnuolddatabase"}) {
+    EXPECT_FALSE(h.window->menuAction(hidden)->isVisible()) << hidden;
+  }
+  EXPECT_THROW(h.window->menuAction("mnunothing"), platform::UnknownControlError);
+}
+
+TEST_F(StartedWindow, GlassesShowTheDefinitionPictureAndAClickHidesIt) {
+  auto* picture = h.control<QLabel>("picgirder");
+  EXPECT_FALSE(picture->isVisible());
+  h.control<QPushButton>("glasses1")->click();
+  ASSERT_TRUE(picture->isVisible());
+  const QRect outer = h.window->frameGeometry();
+  const QPoint top = picture->mapTo(h.window.get(), QPoint(0, 0)) + (h.window->geometry().topLeft() - outer.topLeft());
+  EXPECT_NEAR(top.y(), 0.25 * outer.height(), 1.5);
+  EXPECT_NEAR(top.x(), 0.95 * (outer.width() - picture->width()), 1.5);
+  QTest::mouseClick(picture, Qt::LeftButton);
+  EXPECT_FALSE(picture->isVisible());
+}
+
+TEST_F(StartedWindow, TrippingBracketNoteWhileLtHasTheFocusForOpenSections) {
+  auto* note = h.window->findChild<QWidget*>("piclt");
+  ASSERT_NE(note, nullptr);
+  struct Case {
+    std::int16_t type;
+    bool shown;
+  };
+  for (const Case& c : {Case{3, true}, Case{6, true}, Case{0, true}, Case{4, false}, Case{7, false}, Case{8, false}}) {
+    h.session.record.girderType = c.type;
+    h.box("ilt")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(note->isVisible(), c.shown) << "girder type " << c.type;
+    // Leaving Lt hides it again, whatever the type.
+    h.box("is1")->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(note->isVisible()) << "girder type " << c.type;
+  }
+  EXPECT_EQ(h.window->findChild<QLabel*>("text1")->text().toStdString(),
+            "Recommended maximum distance between tripping brackets to avoid lateral torsional buckling (Ref Eq "
+            "6.189 in NORSOK)");
+}
+
+TEST(StartWithoutTables, IsReportedAndDoesNotGoOn) {
+  DurvaWindowHarness h(WindowOptions{"1.1", false});
+  EXPECT_FALSE(h.window->startUp());
+  ASSERT_FALSE(h.notifier.messages.empty());
+  EXPECT_NE(h.notifier.texts().front().find("matpl.dat"), std::string::npos) << h.notifier.texts().front();
+}
+
+TEST(StartOnACommaSystem, ShowsTheCommaInTheBoxes) {
+  DurvaWindowHarness h(WindowOptions{"1,1"});
+  ASSERT_TRUE(h.start());
+  EXPECT_NE(h.session.DecimalSeparatorFlag, 0);
+  EXPECT_EQ(h.text("it"), "20,0");
+  EXPECT_EQ(h.text("ip1"), "0,100");
+}
+
+}  // namespace
+}  // namespace durva::testing
+
+namespace durva::testing {
+namespace {
+
+TEST_F(StartedWindow, ShowsTheFirstResultsAndTheRecommendedValuesTheCheckWrote) {
+  const auto& c = h.session.record;
+  EXPECT_EQ(h.session.CalculationError, 0) << h.session.CalculationFailure;
+  // The recommended buckling lengths and moment factors of both tabs, as the check stored them.
+  EXPECT_EQ(c.lks, 0.8 * c.Lg);
+  EXPECT_EQ(h.text("ilks"), "4800");
+  EXPECT_EQ(h.text("ilkc"), platform::formatPattern(c.lkc, "#00"));
+  EXPECT_EQ(c.lkc, static_cast<double>(c.lkRecommended));
+  EXPECT_EQ(h.control<QLabel>("olk")->text().toStdString(), platform::formatPattern(c.lkRecommended, "#00"));
+  struct Shown {
+    const char* label;
+    std::string text;
+  };
+  const Shown shown[] = {
+      {"le", platform::formatPattern(c.le, "#0.0")},      {"ostsigxs", platform::formatPattern(c.Sigxs, "#0.0")},
+      {"op0", platform::formatPattern(c.p0, "#0.000")},   {"oz", platform::formatPattern(1000 * c.zStar, "#0.0")},
+      {"onsd", platform::formatPattern(c.NSd, "#0.0")},   {"onksrd", platform::formatPattern(c.NkgRd, "#0.0")},
+      {"om2prd", platform::formatPattern(c.M2pRd, "#0.0")}, {"ovrd", platform::formatPattern(c.VRd, "#0.0")},
+      {"ouf1g", platform::formatPattern(c.UF1g, "#0.00")}, {"ouf2g", platform::formatPattern(c.UF2g, "#0.00")},
+      {"ouf1v", platform::formatPattern(c.UF1v, "#0.00")},
+  };
+  for (const Shown& s : shown) EXPECT_EQ(h.control<QLabel>(s.label)->text().toStdString(), s.text) << s.label;
+}
+
+}  // namespace
+}  // namespace durva::testing
