@@ -7,6 +7,7 @@
 #include "girder/app/durva/durva_commands.h"
 #include "girder/app/durva/durva_window.h"
 #include "girder/engine/girder_session.h"
+#include "girder/profiles/commands/profile_commands.h"
 #include "platform/qt/painter_draw_target.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_file_dialogs.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   durva::InstallDurvaCommands(window);
   new durva::DialogCommands(window);    // owned by the window
   new durva::DatabaseCommands(window);  // owned by the window
+  new girder::ProfileCommands(window);  // owned by the window
   // A data table that cannot be read has been reported: the program cannot go on without it.
   if (!window.startUp()) return 1;
   window.showAndActivate();

@@ -6,6 +6,7 @@
 #include "girder/engine/check_steps.h"
 #include "girder/engine/girder_session.h"
 #include "girder/engine/run_failure.h"
+#include "girder/engine/stiffener_profile.h"
 #include "platform/core/number_format.h"
 
 namespace girder {
@@ -24,6 +25,7 @@ std::string computeCheck(GirderSession& session) {
   c.work.eulerForceReached = false;
   try {
     CheckInputs(c);
+    UpdateStiffenerStrip(c);
     ComputeDesignStresses(session);
     if (c.EffectiveWidthMethod == 0) {
       ComputeEffectiveWidthMethod1(session);

@@ -22,6 +22,9 @@ using stiffener::CatalogueRowIndex;
 // The girder's cross-section: dimensions and gross properties of the bare girder.
 struct GirderSection {
   CatalogueRowIndex catalogueRow;  // chosen rows of hprof, lprof, tprof, fprof (project fields 12-15)
+  // The type code the properties below were last computed for by the profile selection; -1
+  // before any. A calculation for another type would check a section the girder does not have.
+  std::int16_t appliedType = -1;
   double H = 0;   // height
   double B = 0;   // flange breadth (outer width of RHS and U)
   double tw = 0;  // web thickness; wall thickness t of RHS and U
@@ -41,6 +44,7 @@ struct GirderSection {
 // The stiffener of the stiffened plate: dimensions, area and moment of inertia with its strip.
 struct StiffenerSection {
   CatalogueRowIndex catalogueRow;  // chosen rows of hprof, lprof, tprof, fprof (project fields 17-20)
+  std::int16_t appliedType = -1;   // as GirderSection::appliedType, for As and Is
   double H = 0;
   double B = 0;
   double tw = 0;  // web thickness; wall thickness t of RHS and U

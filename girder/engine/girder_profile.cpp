@@ -144,6 +144,8 @@ ProfileSelection SelectGirderProfile(GirderSession& session, int girderType) {
   }
   g.g = g.A * stiffener::kSteelDensity / 1000000;
 
+  g.appliedType = static_cast<std::int16_t>(girderType);
+
   ApplyStiffenerGrade(session, c.girderGrade);
   return ProfileSelection::Applied;
 }

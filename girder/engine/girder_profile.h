@@ -19,7 +19,9 @@ enum class ProfileSelection {
 // "L 200x90x9.0x14.0", "Built-up: T ...", "Fb 200x12.0", "HP 200x9.0", "RHS 300x200x10.0",
 // "U ...", "Built-up: I ..." (type 9, stiffeners only): H and B as "00", tw as "0.0", tf as
 // "#0.0", joined by "x". Empty for a code outside 0 to 9.
+// The stiffener's tf is a single-precision field and is shown as one.
 std::string ProfileDesignation(int profileType, double H, double B, double tw, double tf, char decimalSeparator);
+std::string ProfileDesignation(int profileType, double H, double B, double tw, float tf, char decimalSeparator);
 
 // Applies the girder's type (0 to 8): copies the chosen catalogue row of a table type into the
 // girder's dimensions, writes the designation into the main window's label "girderprof",

@@ -6,13 +6,15 @@
 
 namespace girder {
 
-std::string ProfileDesignation(int profileType, double H, double B, double tw, double tf, char sep) {
+namespace {
+
+std::string designation(int profileType, double H, double B, double tw, const std::string& tfText, char sep) {
   namespace pt = stiffener::profile_type;
   using platform::formatPattern;
   const std::string h = formatPattern(H, "00", sep);
   const std::string b = formatPattern(B, "00", sep);
   const std::string w = formatPattern(tw, "0.0", sep);
-  const std::string all = h + "x" + b + "x" + w + "x" + formatPattern(tf, "#0.0", sep);
+  const std::string all = h + "x" + b + "x" + w + "x" + tfText;
   switch (profileType) {
     case pt::LTable: return "L " + all;
     case pt::LBuiltUp: return "Built-up: L " + all;
@@ -26,6 +28,16 @@ std::string ProfileDesignation(int profileType, double H, double B, double tw, d
     case pt::IBuiltUp: return "Built-up: I " + all;
     default: return {};
   }
+}
+
+}  // namespace
+
+std::string ProfileDesignation(int profileType, double H, double B, double tw, double tf, char sep) {
+  return designation(profileType, H, B, tw, platform::formatPattern(tf, "#0.0", sep), sep);
+}
+
+std::string ProfileDesignation(int profileType, double H, double B, double tw, float tf, char sep) {
+  return designation(profileType, H, B, tw, platform::formatPattern(tf, "#0.0", sep), sep);
 }
 
 }  // namespace girder

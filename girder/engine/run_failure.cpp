@@ -123,6 +123,14 @@ void CheckInputs(const GirderCase& c) {
     throw CalculationFailure("the girder is neither continuous nor sniped (Sniped = " + std::to_string(c.Sniped) + ")");
   }
   const GirderSection& g = c.girder;
+  if (g.appliedType != c.girderType) {
+    throw CalculationFailure("the girder's section was not computed for its profile type " +
+                             std::to_string(c.girderType) + " (choose the girder profile again)");
+  }
+  if (c.stiffener.appliedType != c.stiffenerType) {
+    throw CalculationFailure("the stiffener's section was not computed for its profile type " +
+                             std::to_string(c.stiffenerType) + " (choose the stiffener profile again)");
+  }
   requireFinite(g.A, "the girder's area A");
   requireFinite(g.zc, "the girder's centroid");
   requireFinite(g.Iy, "the girder's moment of inertia Iy");

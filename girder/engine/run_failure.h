@@ -15,8 +15,9 @@ void InvalidateResults(GirderCase& record);
 void CheckResultsFinite(const GirderCase& record);
 
 // Throws CalculationFailure when an input the check cannot work with is found: a type code
-// outside its range, a girder that is neither continuous nor sniped, or gross section
-// properties of girder or stiffener that are not finite numbers.
+// outside its range, a girder that is neither continuous nor sniped, a section that the profile
+// selection did not compute for the member's present type (its catalogue row was not loaded),
+// or gross section properties of girder or stiffener that are not finite numbers.
 void CheckInputs(const GirderCase& record);
 
 }  // namespace girder

@@ -97,16 +97,20 @@ ProfileSelection SelectStiffenerProfile(GirderSession& session, int stiffenerTyp
   }
 
   stiffenerAlone(st, stiffenerType, c.work);
+  c.zp = UpdateStiffenerStrip(c);
+  st.appliedType = static_cast<std::int16_t>(stiffenerType);
+  return ProfileSelection::Applied;
+}
 
-  // With the plate strip s x t: the stiffener stands on the strip, its centroid es + t/2 above
-  // the strip's mid-plane.
+double UpdateStiffenerStrip(GirderCase& c) {
+  // The stiffener stands on the strip s x t, its centroid es + t/2 above the strip's mid-plane.
+  StiffenerSection& st = c.stiffener;
   const double s = c.s, t = c.t;
   c.work.S = StoreSingle(st.As + s * t);
   const double lever = c.work.es + t / 2;
   const double zs = st.As * lever / c.work.S;
-  c.zp = zs;
   st.Is = s * Cube(t) / 12 + c.work.I0 + st.As * Square(lever - zs) + s * t * Square(zs);
-  return ProfileSelection::Applied;
+  return zs;
 }
 
 }  // namespace girder

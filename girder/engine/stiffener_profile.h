@@ -14,4 +14,10 @@ namespace girder {
 // thickness nor fyg. Does not recalculate.
 ProfileSelection SelectStiffenerProfile(GirderSession& session, int stiffenerType);
 
+// Is of the stiffener with the plate strip of the present spacing s and plate thickness t, from
+// the stiffener's own area, centroid and moment of inertia as the last selection left them.
+// Returns the strip's common centroid above its mid-plane. Every calculation starts with it, so
+// that a changed s or t never leaves Is of the old strip in the check.
+double UpdateStiffenerStrip(GirderCase& c);
+
 }  // namespace girder

@@ -114,10 +114,12 @@ TEST_F(GirderProfileTest, BulbFlatIsAnEquivalentAngle) {
 }
 
 TEST_F(GirderProfileTest, DesignationPatterns) {
-  EXPECT_EQ(ProfileDesignation(pt::FlatBarBuiltUp, 8, 0, 9, 0, '.'), "Fb 08x9.0");
-  EXPECT_EQ(ProfileDesignation(pt::FlatBarBuiltUp, 200, 0, 9, 0, ','), "Fb 200x9,0");
-  EXPECT_EQ(ProfileDesignation(pt::IBuiltUp, 300, 150, 8, 12, '.'), "Built-up: I 300x150x8.0x12.0");
-  EXPECT_EQ(ProfileDesignation(10, 300, 150, 8, 12, '.'), "");
+  EXPECT_EQ(ProfileDesignation(pt::FlatBarBuiltUp, 8, 0, 9, 0.0, '.'), "Fb 08x9.0");
+  EXPECT_EQ(ProfileDesignation(pt::FlatBarBuiltUp, 200, 0, 9, 0.0, ','), "Fb 200x9,0");
+  EXPECT_EQ(ProfileDesignation(pt::IBuiltUp, 300, 150, 8, 12.0, '.'), "Built-up: I 300x150x8.0x12.0");
+  EXPECT_EQ(ProfileDesignation(10, 300, 150, 8, 12.0, '.'), "");
+  // A single-precision flange thickness rounds its own 7-digit text: 10.15f is 10.1499996...
+  EXPECT_EQ(ProfileDesignation(pt::IBuiltUp, 300, 150, 8, 10.15f, '.'), "Built-up: I 300x150x8.0x10.2");
 }
 
 TEST_F(GirderProfileTest, YieldStrengthFollowsTheGoverningThicknessUnlessUserDefined) {

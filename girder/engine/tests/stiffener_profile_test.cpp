@@ -105,3 +105,22 @@ TEST_F(StiffenerProfileTest, RowsAreTheStiffenersOwn) {
 
 }  // namespace
 }  // namespace girder
+
+#include "girder/engine/calculate.h"
+
+namespace girder {
+namespace {
+
+TEST_F(StiffenerProfileTest, TheStripFollowsSpacingAndThicknessInEveryCalculation) {
+  SelectGirder(pt::TBuiltUp, 600, 200, 12, 20);
+  SelectStiffener(pt::FlatBarBuiltUp, 200, 0, 12, 0);
+  record().s = 700;
+  record().t = 15;
+  Calculate(session);
+  const double Is = record().stiffener.Is;
+  SelectStiffener(pt::FlatBarBuiltUp, 200, 0, 12, 0);  // as a fresh selection gives it
+  EXPECT_EQ(record().stiffener.Is, Is);
+}
+
+}  // namespace
+}  // namespace girder

@@ -14,6 +14,17 @@ constexpr const char* kInputMismatch = "Input string mismatch ";
 OkCheck CheckDimensionBoxes(platform::ViewPort& dialog, platform::Notifier& notifier,
                             const std::vector<DimensionBox>& boxes, const DimensionField& field,
                             int decimalSeparatorFlag) {
+  const DimensionStore doubles{
+      [&field](Dimension d, float value) { field(d) = value; },
+      [&field](Dimension d, const std::string& pattern, char separator) {
+        return platform::formatPattern(field(d), pattern, separator);
+      }};
+  return CheckDimensionBoxes(dialog, notifier, boxes, doubles, decimalSeparatorFlag);
+}
+
+OkCheck CheckDimensionBoxes(platform::ViewPort& dialog, platform::Notifier& notifier,
+                            const std::vector<DimensionBox>& boxes, const DimensionStore& field,
+                            int decimalSeparatorFlag) {
   const char separator = platform::displaySeparator(decimalSeparatorFlag);
   for (const DimensionBox& box : boxes) {
     std::string text = dialog.text(box.name);
@@ -29,9 +40,8 @@ OkCheck CheckDimensionBoxes(platform::ViewPort& dialog, platform::Notifier& noti
       dialog.setFocus(box.name);
       return OkCheck::TextNotANumber;
     }
-    double& stored = field(box.dimension);
-    stored = value;
-    dialog.setText(box.name, platform::formatPattern(stored, box.okPattern, separator));
+    field.store(box.dimension, value);
+    dialog.setText(box.name, field.shown(box.dimension, box.okPattern, separator));
     if (BelowLimit(box, value)) {
       notifier.show(box.message);
       dialog.setFocus(box.name);

@@ -5,6 +5,7 @@
 // box. A limit never stops OK; a text that is no number does (see CheckDimensionBoxes).
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/ports/notifier.h"
@@ -16,6 +17,13 @@ namespace profiles {
 // The case field that holds a dimension.
 using DimensionField = std::function<double&(Dimension)>;
 
+// How a dimension is stored and shown in a pattern, for cases whose dimensions are not all
+// double fields (a single-precision field shows the single-precision number it holds).
+struct DimensionStore {
+  std::function<void(Dimension, float)> store;
+  std::function<std::string(Dimension, const std::string& pattern, char decimalSeparator)> shown;
+};
+
 enum class OkCheck {
   Checked,        // every box read; the dialog closes and the case is recalculated
   TextNotANumber, // a box holds a text that is no number: "Input string mismatch ", the focus is
@@ -24,6 +32,9 @@ enum class OkCheck {
 
 OkCheck CheckDimensionBoxes(platform::ViewPort& dialog, platform::Notifier& notifier,
                             const std::vector<DimensionBox>& boxes, const DimensionField& field,
+                            int decimalSeparatorFlag);
+OkCheck CheckDimensionBoxes(platform::ViewPort& dialog, platform::Notifier& notifier,
+                            const std::vector<DimensionBox>& boxes, const DimensionStore& field,
                             int decimalSeparatorFlag);
 
 }  // namespace profiles

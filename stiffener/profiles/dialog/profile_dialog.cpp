@@ -40,10 +40,12 @@ QLineEdit* numberBox(const std::string& name, QWidget* parent) {
   return box;
 }
 
-QGroupBox* buildFrame(const FormFrame& frame, QWidget* parent) {
-  auto* group = new QGroupBox(QString::fromStdString(frame.caption), parent);
+QWidget* buildFrame(const FormFrame& frame, QWidget* parent) {
+  QWidget* group = frame.caption.empty() ? new QWidget(parent)
+                                         : new QGroupBox(QString::fromStdString(frame.caption), parent);
   group->setObjectName(QString::fromStdString(frame.name));
   auto* grid = new QGridLayout(group);
+  if (frame.caption.empty()) grid->setContentsMargins(0, 0, 0, 0);
   int row = 0;
   for (const FormRow& r : frame.rows) {
     switch (r.kind) {
@@ -60,7 +62,15 @@ QGroupBox* buildFrame(const FormFrame& frame, QWidget* parent) {
       case FormRow::Kind::Option: {
         auto* option = new QRadioButton(QString::fromStdString(r.caption), group);
         option->setObjectName(QString::fromStdString(r.control));
+        if (!r.toolTip.empty()) option->setToolTip(QString::fromStdString(r.toolTip));
         grid->addWidget(option, row, 0, 1, 4);
+        break;
+      }
+      case FormRow::Kind::Note: {
+        auto* note = new QLabel(QString::fromStdString(r.caption), group);
+        note->setObjectName(QString::fromStdString(r.control));
+        note->setWordWrap(true);
+        grid->addWidget(note, row, 0, 1, 4);
         break;
       }
       case FormRow::Kind::Value:
@@ -131,14 +141,40 @@ ProfileDialog::ProfileDialog(const ProfileForm& form, QWidget* parent) : QDialog
   upper->addWidget(sketch_, 1);
   upper->addLayout(side);
 
-  // Lower part: the borderless outer frame with the captioned frames.
-  outer_ = new QFrame(this);
+  // Lower part: the outer frame with the form's frames, in the slim layout on its panel.
+  const bool slim = form.layout == ProfileDialogLayout::Slim;
+  if (slim || !form.outerCaption.empty()) {
+    auto* group = new QGroupBox(QString::fromStdString(form.outerCaption), this);
+    if (form.outerCaptionBold) {
+      QFont bold = group->font();
+      bold.setBold(true);
+      group->setFont(bold);
+    }
+    outer_ = group;
+  } else {
+    auto* plain = new QFrame(this);
+    plain->setFrameShape(QFrame::NoFrame);
+    outer_ = plain;
+  }
   outer_->setObjectName(QStringLiteral("fr21"));
-  outer_->setFrameShape(QFrame::NoFrame);
-  auto* frames = new QGridLayout(outer_);
-  frames->setContentsMargins(0, 0, 0, 0);
-  for (const FormFrame& frame : form.frames)
-    frames->addWidget(buildFrame(frame, outer_), frame.row, frame.column, 1, frame.columnSpan);
+  QWidget* holder = outer_;
+  if (slim) {
+    auto* panelLayout = new QVBoxLayout(outer_);
+    auto* panel = new QWidget(outer_);
+    panel->setObjectName(QStringLiteral("pic2"));
+    panelLayout->addWidget(panel);
+    holder = panel;
+  }
+  auto* frames = new QGridLayout(holder);
+  if (!slim && form.outerCaption.empty()) frames->setContentsMargins(0, 0, 0, 0);
+  QFont regular = font();
+  regular.setBold(false);  // set explicitly, so that the frames do not inherit the bold caption
+  for (const FormFrame& frame : form.frames) {
+    QWidget* built = buildFrame(frame, holder);
+    if (form.outerCaptionBold) built->setFont(regular);
+    // The slim layout's two columns start at the same row; the shorter one does not stretch.
+    frames->addWidget(built, frame.row, frame.column, 1, frame.columnSpan, slim ? Qt::AlignTop : Qt::Alignment());
+  }
 
   auto* whole = new QVBoxLayout(this);
   whole->addLayout(upper);

@@ -1,7 +1,8 @@
 #pragma once
 // ProfileDialog: one modal dialog built from a ProfileForm. The upper band holds the sketch box
 // `pic1` and, on its right, the OK button `Command1` and (catalogue dialogs) the list `cbo`; below
-// it the borderless outer frame `fr21` holds the form's captioned frames of value rows. The
+// it the outer frame `fr21` holds the form's frames of value rows (in the slim layout on the
+// borderless panel `pic2`). The
 // dialog itself holds no data: the program's handlers, set by whoever opens it, write the case
 // and the dialog's controls (through view()) on every event.
 
@@ -40,7 +41,7 @@ class ProfileDialog : public QDialog {
   QComboBox* catalogueList() const { return list_; }  // nullptr in the built-up dialogs
   QPushButton* okButton() const { return ok_; }
   platform::PictureBox* sketchBox() const { return sketch_; }
-  QFrame* outerFrame() const { return outer_; }
+  QWidget* outerFrame() const { return outer_; }
 
   // Places the dialog centred over the window, outer frame over outer frame; not kept inside the
   // screen.
@@ -55,7 +56,7 @@ class ProfileDialog : public QDialog {
   QComboBox* list_ = nullptr;
   QPushButton* ok_ = nullptr;
   platform::PictureBox* sketch_ = nullptr;
-  QFrame* outer_ = nullptr;
+  QWidget* outer_ = nullptr;
   std::unique_ptr<platform::ViewPort> view_;
 };
 

@@ -7,13 +7,15 @@ namespace {
 
 using platform::LineStyle;
 
-SectionFigure buildL() {
+SectionFigure buildL(SketchForm form) {
   SectionFigure f;
   f.style(LineStyle::Dash).stroke(25, 61, 75, 61);  // plate mid-plane
   f.style(LineStyle::Solid).stroke(25, 62, 75, 62).stroke(25, 60, 75, 60);  // plate faces
   f.stroke(45, 60, 45, 20);  // heel and web left face
-  // The flange is a closed rectangle; its top face runs across the foot of the web.
-  f.stroke(45, 20, 65, 20).stroke(65, 20, 65, 24).stroke(65, 24, 45, 24);
+  // The flange's top face runs across the foot of the web (a closed rectangle) or stops at the
+  // web's right face.
+  const double flangeTopEnd = form == SketchForm::StiffenerProgram ? 45 : 47;
+  f.stroke(45, 20, 65, 20).stroke(65, 20, 65, 24).stroke(65, 24, flangeTopEnd, 24);
   f.stroke(47, 24, 47, 60);  // web right face
   f.axisCross(23, 35, 30, 28, 33, 42, 20, 49);
   f.style(LineStyle::DashDotDot).stroke(32, 35, 75, 35).style(LineStyle::Solid);  // axis line
@@ -24,13 +26,14 @@ SectionFigure buildL() {
   return f;
 }
 
-SectionFigure buildFlatBar() {
+SectionFigure buildFlatBar(SketchForm form) {
   SectionFigure f;
   f.style(LineStyle::Dash).stroke(25, 61, 75, 61);
   f.style(LineStyle::Solid).stroke(25, 62, 75, 62);
   f.stroke(45, 60, 45, 20).stroke(45, 20, 47, 20).stroke(47, 20, 47, 60);  // the bar
   f.stroke(25, 60, 75, 60);  // plate bottom face
-  f.axisCross(23, 35, 30, 30, 38, 42, 20, 49);  // "y" beside the arrow tip
+  // "y" beside the arrow tip, or under it.
+  f.axisCross(23, 35, 30, 30, form == SketchForm::StiffenerProgram ? 38 : 33, 42, 20, 49);
   f.style(LineStyle::DashDotDot).stroke(32, 35, 75, 35).style(LineStyle::Solid);
   f.stroke(60, 61, 60, 35).label("zp", 62, 50);
   f.stroke(35, 20, 39, 20).stroke(37, 60, 37, 20).label("H", 31, 45);
@@ -63,7 +66,7 @@ SectionFigure buildHP() {
 }
 
 // The I and T sketches share their plate, axis and dimensions; only the outline differs.
-SectionFigure buildFlangedWeb(bool upperFlange) {
+SectionFigure buildFlangedWeb(bool upperFlange, SketchForm form) {
   SectionFigure f;
   f.style(LineStyle::Dash).stroke(11, 61, 75, 61);
   f.style(LineStyle::Solid).stroke(11, 62, 75, 62).stroke(11, 60, 75, 60);
@@ -71,9 +74,14 @@ SectionFigure buildFlangedWeb(bool upperFlange) {
     f.stroke(32, 56, 60, 56).stroke(32, 56, 32, 60).stroke(60, 56, 60, 60);
     f.stroke(45, 56, 45, 24).stroke(47, 56, 47, 24);
     f.stroke(32, 24, 32, 20).stroke(60, 20, 60, 24).stroke(32, 24, 60, 24).stroke(32, 20, 60, 20);
-  } else {
+  } else if (form == SketchForm::StiffenerProgram) {
     f.stroke(45, 60, 45, 24).stroke(47, 24, 47, 60);
     f.stroke(32, 24, 32, 20).stroke(60, 20, 60, 24).stroke(32, 20, 60, 20).stroke(60, 24, 32, 24);
+  } else {
+    // One outline round the section: down the web's left face, round the flange, up the right
+    // face; the flange's top face is two pieces that end at the web's faces.
+    f.stroke(45, 60, 45, 24).stroke(45, 24, 32, 24).stroke(32, 24, 32, 20).stroke(32, 20, 60, 20);
+    f.stroke(60, 20, 60, 24).stroke(60, 24, 47, 24).stroke(47, 24, 47, 60);
   }
   f.axisCross(23, 35, 30, 28, 33, 42, 20, 49);
   f.style(LineStyle::Dot).stroke(32, 35, 70, 35).style(LineStyle::Solid);
@@ -107,25 +115,28 @@ SectionFigure buildBox(bool closedTop) {
 
 }  // namespace
 
-const SectionFigure& ProfileLFigure() {
-  static const SectionFigure figure = buildL();
-  return figure;
+const SectionFigure& ProfileLFigure(SketchForm form) {
+  static const SectionFigure stiffenerForm = buildL(SketchForm::StiffenerProgram);
+  static const SectionFigure girderForm = buildL(SketchForm::GirderProgram);
+  return form == SketchForm::StiffenerProgram ? stiffenerForm : girderForm;
 }
-const SectionFigure& ProfileFlatBarFigure() {
-  static const SectionFigure figure = buildFlatBar();
-  return figure;
+const SectionFigure& ProfileFlatBarFigure(SketchForm form) {
+  static const SectionFigure stiffenerForm = buildFlatBar(SketchForm::StiffenerProgram);
+  static const SectionFigure girderForm = buildFlatBar(SketchForm::GirderProgram);
+  return form == SketchForm::StiffenerProgram ? stiffenerForm : girderForm;
 }
 const SectionFigure& ProfileHPFigure() {
   static const SectionFigure figure = buildHP();
   return figure;
 }
 const SectionFigure& ProfileIFigure() {
-  static const SectionFigure figure = buildFlangedWeb(true);
+  static const SectionFigure figure = buildFlangedWeb(true, SketchForm::StiffenerProgram);
   return figure;
 }
-const SectionFigure& ProfileTFigure() {
-  static const SectionFigure figure = buildFlangedWeb(false);
-  return figure;
+const SectionFigure& ProfileTFigure(SketchForm form) {
+  static const SectionFigure stiffenerForm = buildFlangedWeb(false, SketchForm::StiffenerProgram);
+  static const SectionFigure girderForm = buildFlangedWeb(false, SketchForm::GirderProgram);
+  return form == SketchForm::StiffenerProgram ? stiffenerForm : girderForm;
 }
 const SectionFigure& ProfileUFigure() {
   static const SectionFigure figure = buildBox(false);
@@ -148,15 +159,37 @@ void DrawProfileRHS(platform::DrawTarget& t, double x0, double y0) {
   ProfileRHSFigure().draw(t, x0, y0);
 }
 
+void DrawProfileL(platform::DrawTarget& t, double x0, double y0, SketchForm form) {
+  ProfileLFigure(form).draw(t, x0, y0);
+}
+void DrawProfileFlatBar(platform::DrawTarget& t, double x0, double y0, SketchForm form) {
+  ProfileFlatBarFigure(form).draw(t, x0, y0);
+}
+void DrawProfileT(platform::DrawTarget& t, double x0, double y0, SketchForm form) {
+  ProfileTFigure(form).draw(t, x0, y0);
+}
+
 bool DrawProfileSketch(platform::DrawTarget& target, int profileType, double x0, double y0) {
-  using Sketch = void (*)(platform::DrawTarget&, double, double);
+  return DrawProfileSketch(target, profileType, x0, y0, SketchForm::StiffenerProgram);
+}
+
+bool DrawProfileSketch(platform::DrawTarget& target, int profileType, double x0, double y0, SketchForm form) {
   // Indexed by ProfileType: L table and built-up, T table and built-up, flat bar table and
   // built-up, HP, RHS, U, built-up I.
-  static constexpr std::array<Sketch, 10> kSketchOfType = {
-      DrawProfileL,       DrawProfileL,  DrawProfileT,   DrawProfileT, DrawProfileFlatBar,
-      DrawProfileFlatBar, DrawProfileHP, DrawProfileRHS, DrawProfileU, DrawProfileI};
-  if (profileType < 0 || profileType >= static_cast<int>(kSketchOfType.size())) return false;
-  kSketchOfType[static_cast<std::size_t>(profileType)](target, x0, y0);
+  using Figure = const SectionFigure& (*)(SketchForm);
+  static constexpr std::array<Figure, 10> kFigureOfType = {
+      ProfileLFigure,
+      ProfileLFigure,
+      ProfileTFigure,
+      ProfileTFigure,
+      ProfileFlatBarFigure,
+      ProfileFlatBarFigure,
+      [](SketchForm) -> const SectionFigure& { return ProfileHPFigure(); },
+      [](SketchForm) -> const SectionFigure& { return ProfileRHSFigure(); },
+      [](SketchForm) -> const SectionFigure& { return ProfileUFigure(); },
+      [](SketchForm) -> const SectionFigure& { return ProfileIFigure(); }};
+  if (profileType < 0 || profileType >= static_cast<int>(kFigureOfType.size())) return false;
+  kFigureOfType[static_cast<std::size_t>(profileType)](form).draw(target, x0, y0);
   return true;
 }
 

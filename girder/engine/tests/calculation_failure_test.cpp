@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "girder/engine/calculate.h"
+#include "girder/engine/girder_profile.h"
+#include "girder/engine/stiffener_profile.h"
+#include "stiffener/engine/profile_type.h"
+#include "support/girder_fixture.h"
+
+// A run that cannot be completed never stays silent and never leaves results standing.
+
+namespace girder {
+namespace {
+
+namespace pt = stiffener::profile_type;
+using platform::BackColor;
+
+class CalculationFailureTest : public test_support::GirderFixture {
+ protected:
+  CalculationFailureTest() {
+    SelectGirderProfile(session, record().girderType);
+    SelectStiffenerProfile(session, record().stiffenerType);
+    Calculate(session);  // a good run first: its results must not survive a failed one
+  }
+
+  bool Mentions(const std::string& part) const {
+    return session.CalculationFailure.find(part) != std::string::npos;
+  }
+
+  void ExpectFailedRunShown() {
+    EXPECT_EQ(session.CalculationError, 1);
+    EXPECT_TRUE(view.control("calcerror").visible);
+    EXPECT_EQ(view.control("calcerror").text, session.CalculationFailure);
+    for (const char* label : {"ouf1g", "ouf1p", "ouf2g", "ouf2p", "ouf1v"}) {
+      EXPECT_EQ(view.control(label).backColor, BackColor::LightRed) << label;
+    }
+  }
+
+  void ExpectNoResultsStanding() {
+    for (const char* label : {"le", "ostsigxs", "onsd", "onrd", "ouf1g", "ouf1p", "ouf2g", "ouf2p", "ouf1v", "oz"}) {
+      EXPECT_EQ(view.control(label).text, "-") << label;
+    }
+    EXPECT_TRUE(std::isnan(record().UF1g));
+    EXPECT_TRUE(std::isnan(record().UF2g));
+  }
+};
+
+TEST_F(CalculationFailureTest, TheGoodRunHasNoError) {
+  EXPECT_EQ(session.CalculationError, 0);
+  EXPECT_TRUE(session.CalculationFailure.empty());
+  EXPECT_FALSE(view.control("calcerror").visible);
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(CalculationFailureTest, ZeroPlateThicknessIsNamed) {
+  record().t = 0;
+  Calculate(session);
+  ExpectFailedRunShown();
+  ExpectNoResultsStanding();
+  EXPECT_TRUE(Mentions("division by zero")) << session.CalculationFailure;
+  EXPECT_TRUE(Mentions("plate thickness")) << session.CalculationFailure;
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], session.CalculationFailure);
+}
+
+TEST_F(CalculationFailureTest, ShearAboveTheYieldLimitIsANegativeRoot) {
+  record().Tau = 250;
+  Calculate(session);
+  ExpectFailedRunShown();
+  ExpectNoResultsStanding();
+  EXPECT_TRUE(Mentions("square root of a negative number")) << session.CalculationFailure;
+}
+
+TEST_F(CalculationFailureTest, ZeroWebThicknessLeavesNoSection) {
+  SelectGirder(pt::TBuiltUp, 600, 200, 0, 20);
+  Calculate(session);
+  ExpectFailedRunShown();
+  ExpectNoResultsStanding();
+  EXPECT_TRUE(Mentions("girder's web ratio")) << session.CalculationFailure;
+}
+
+TEST_F(CalculationFailureTest, EulerForceReachedFailsTheInteractionFactors) {
+  record().Sigy = -5000;  // NSd about 355000 kN, above the Euler force of about 296000 kN
+  Calculate(session);
+  ExpectFailedRunShown();
+  EXPECT_TRUE(Mentions("Euler force")) << session.CalculationFailure;
+  for (const char* label : {"ouf1g", "ouf1p", "ouf2g", "ouf2p"}) {
+    EXPECT_EQ(view.control(label).text, "-") << label;
+  }
+  EXPECT_GT(record().NSd, record().NE);
+  EXPECT_TRUE(std::isinf(record().UF1g) && record().UF1g > 0);
+  EXPECT_NE(view.control("onsd").text, "-");  // the forces themselves stand
+}
+
+TEST_F(CalculationFailureTest, EulerForceReachedSkipsTheZStarScan) {
+  record().Sigy = -5000;
+  record().ZStarOptimize = 1;
+  Calculate(session);
+  EXPECT_EQ(record().zStar, 0);
+  EXPECT_TRUE(std::isinf(record().UF2p));
+}
+
+TEST_F(CalculationFailureTest, AGirderNeitherContinuousNorSnipedIsNotChecked) {
+  record().Sniped = 2;
+  Calculate(session);
+  ExpectFailedRunShown();
+  ExpectNoResultsStanding();
+  EXPECT_TRUE(view.control("frz").visible);  // hidden only for a sniped girder
+}
+
+TEST_F(CalculationFailureTest, AnUnknownProfileTypeIsNotChecked) {
+  record().girderType = 9;
+  Calculate(session);
+  ExpectFailedRunShown();
+  EXPECT_TRUE(Mentions("girder profile type 9")) << session.CalculationFailure;
+}
+
+TEST_F(CalculationFailureTest, ABatchEntryFailsWithoutAMessage) {
+  record().t = 0;
+  RunCheck(session, CheckRun::BatchEntry);
+  EXPECT_EQ(session.CalculationError, 1);
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(CalculationFailureTest, TheNextGoodRunClearsTheError) {
+  record().t = 0;
+  Calculate(session);
+  record().t = 20;
+  Calculate(session);
+  EXPECT_EQ(session.CalculationError, 0);
+  EXPECT_FALSE(view.control("calcerror").visible);
+  EXPECT_EQ(view.control("ouf1g").text, "1.26");
+  EXPECT_EQ(record().flangeClass, 1);
+}
+
+TEST_F(CalculationFailureTest, RecommendedLengthNeverBecomesAnInputWithoutValue) {
+  record().gm = 0;  // pf divides by gm
+  Calculate(session);
+  EXPECT_EQ(session.CalculationError, 1);
+  EXPECT_TRUE(std::isfinite(record().lkc));
+  EXPECT_TRUE(std::isfinite(record().lks));
+}
+
+}  // namespace
+}  // namespace girder
+
+namespace girder {
+namespace {
+
+class UnappliedSectionTest : public test_support::GirderFixture {};
+
+TEST_F(UnappliedSectionTest, ARowOutsideTheCatalogueIsNotCheckedWithTheOldSection) {
+  SelectGirder(pt::TBuiltUp, 600, 200, 12, 20);
+  SelectStiffenerProfile(session, pt::LTable);
+  record().girderType = pt::LTable;  // as a project file could set it, with a row not loaded
+  record().girder.catalogueRow.L = 40;
+  EXPECT_EQ(SelectGirderProfile(session, record().girderType), ProfileSelection::RowOutsideCatalogue);
+  Calculate(session);
+  EXPECT_EQ(session.CalculationError, 1);
+  EXPECT_NE(session.CalculationFailure.find("girder's section was not computed"), std::string::npos);
+  EXPECT_EQ(view.control("ouf1g").text, "-");
+}
+
+TEST_F(UnappliedSectionTest, TheStiffenerToo) {
+  SelectGirder(pt::TBuiltUp, 600, 200, 12, 20);
+  record().stiffenerType = pt::RHS;  // never selected
+  Calculate(session);
+  EXPECT_EQ(session.CalculationError, 1);
+  EXPECT_NE(session.CalculationFailure.find("stiffener's section was not computed"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace girder

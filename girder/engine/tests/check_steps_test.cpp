@@ -1,0 +1,380 @@
+#include <gtest/gtest.h>
+
+#include "girder/engine/check_steps.h"
+#include "girder/engine/checked_math.h"
+#include "girder/engine/girder_profile.h"
+#include "girder/engine/stiffener_profile.h"
+#include "stiffener/engine/profile_type.h"
+#include "support/girder_fixture.h"
+
+// The steps of the check one at a time, on the default case unless a test says otherwise.
+
+namespace girder {
+namespace {
+
+namespace pt = stiffener::profile_type;
+using test_support::GirderFixture;
+
+TEST_F(GirderFixture, DesignStressIsTheMoreCompressiveQuarterPointNeverTension) {
+  struct Case {
+    double sigx1;
+    float sigx3;
+    float sigxs;
+  };
+  for (const Case k : {Case{-100, -100, -100}, Case{-100, 0, -75}, Case{50, -150, -100}, Case{20, 20, 0},
+                       Case{0, 0, 0}}) {
+    record().Sigx1 = k.sigx1;
+    record().Sigx3 = k.sigx3;
+    ComputeDesignStresses(session);
+    EXPECT_EQ(record().Sigxs, k.sigxs) << k.sigx1 << " " << k.sigx3;
+  }
+  record().Lg = 0;
+  record().Sigxs = -5;
+  EXPECT_THROW(ComputeDesignStresses(session), CalculationFailure);
+  EXPECT_EQ(record().Sigxs, -5.0f);
+}
+
+class EffectiveWidthTest : public GirderFixture {
+ protected:
+  EffectiveWidthTest() {
+    record().Sigxs = 0;
+    record().Tau = 0;
+  }
+};
+
+TEST_F(EffectiveWidthTest, WithoutStressesOnlyTheSlendernessReduces) {
+  ComputeEffectiveWidthMethod1(session);
+  // λp = 0.648 is below 0.673, so Cx = 1; l1 = l2 gives le = l1 Cy.
+  EXPECT_DOUBLE_EQ(record().le, 1259.8876544159511);
+  EXPECT_EQ(record().work.Ctau, 1);
+  ComputeEffectiveWidthMethod2(session);
+  EXPECT_DOUBLE_EQ(record().le, 863.5887381584763);
+  EXPECT_EQ(record().lMean, 3000);
+}
+
+TEST_F(EffectiveWidthTest, ClosedSectionsTakeTheirWidthOffTheSpans) {
+  record().l1 = 2800;
+  record().l2 = 3200;
+  record().girder.B = 200;
+  record().stiffener.B = 100;
+  for (const int type : {pt::LTable, pt::HPTable}) {
+    record().girderType = static_cast<std::int16_t>(type);
+    ComputeEffectiveWidthMethod1(session);
+    EXPECT_EQ(record().lFree, 3000);
+    EXPECT_EQ(record().work.lFree1, 2800);
+  }
+  for (const int type : {pt::RHS, pt::UProfile}) {
+    record().girderType = static_cast<std::int16_t>(type);
+    ComputeEffectiveWidthMethod2(session);
+    EXPECT_EQ(record().lFree, 2800);
+    EXPECT_EQ(record().work.lFree1, 2600);
+    EXPECT_EQ(record().work.lFree2, 3000);
+  }
+  for (const int type : {pt::LTable, pt::HPTable}) {
+    record().stiffenerType = static_cast<std::int16_t>(type);
+    ComputeEffectiveWidthMethod1(session);
+    EXPECT_EQ(record().sFree, 600);
+  }
+  for (const int type : {pt::RHS, pt::UProfile, pt::IBuiltUp}) {
+    record().stiffenerType = static_cast<std::int16_t>(type);
+    ComputeEffectiveWidthMethod1(session);
+    EXPECT_EQ(record().sFree, 500);
+  }
+}
+
+TEST_F(EffectiveWidthTest, ImpossibleStressesFailWithTheirName) {
+  record().Tau = 300;  // above fyp / sqrt(3)
+  try {
+    ComputeEffectiveWidthMethod1(session);
+    FAIL() << "no failure";
+  } catch (const CalculationFailure& failure) {
+    EXPECT_NE(std::string(failure.what()).find("square root of a negative number"), std::string::npos);
+  }
+  record().Tau = 0;
+  record().t = 0;
+  EXPECT_THROW(ComputeEffectiveWidthMethod2(session), CalculationFailure);
+  record().t = 20;
+  record().l2 = 40000;  // beyond a 16-bit whole number of millimetres
+  EXPECT_THROW(ComputeEffectiveWidthMethod2(session), CalculationFailure);
+}
+
+class EffectiveSectionTest : public GirderFixture {
+ protected:
+  void Prepare(int type, double H, double B, double tw, double tf) {
+    SelectGirder(type, H, B, tw, tf);
+    SelectStiffenerProfile(session, pt::LTable);
+    ComputeDesignStresses(session);
+    ComputeEffectiveWidthMethod1(session);
+  }
+};
+
+TEST_F(EffectiveSectionTest, RatioOnALimitTakesTheLowerClass) {
+  record().girderGrade = 3;  // user-defined: fyg = 235 makes ε exactly 1
+  record().fyg = 235;
+  Prepare(pt::TBuiltUp, 350, 200, 10, 20);  // hw / tw = 33 exactly, the class-1 limit in compression
+  ComputeEffectiveSection(session);
+  EXPECT_EQ(record().webClassN, 1);
+  Prepare(pt::TBuiltUp, 350.01, 200, 10, 20);
+  ComputeEffectiveSection(session);
+  EXPECT_EQ(record().webClassN, 2);
+}
+
+TEST_F(EffectiveSectionTest, SnipedGirderStartsZStarAtTheNeutralAxis) {
+  Prepare(pt::TBuiltUp, 600, 200, 12, 20);
+  record().Sniped = 1;
+  record().zpWhole = 77;
+  record().ztWhole = 88;
+  ComputeEffectiveSection(session);
+  EXPECT_DOUBLE_EQ(record().zStar, record().zp / 1000);
+  EXPECT_EQ(record().zpWhole, 77);
+  EXPECT_EQ(record().ztWhole, 88);
+  record().Sniped = 0;
+  ComputeEffectiveSection(session);
+  EXPECT_EQ(record().zStar, 0);
+  EXPECT_EQ(record().zpWhole, 129);  // zp = 129.44
+  EXPECT_EQ(record().ztWhole, 480);  // zt = 480.56
+}
+
+TEST_F(EffectiveSectionTest, FlatBarShearTakesNoWebReduction) {
+  record().girderGrade = 3;
+  record().fyg = 235;
+  Prepare(pt::FlatBarBuiltUp, 200, 0, 12, 0);
+  ComputeEffectiveSection(session);
+  EXPECT_EQ(record().VRd, 283.15264892578125f);  // 200 · 12 · 235 / √3 / 1.15 / 1000
+  EXPECT_EQ(record().flangeClass, 1);
+}
+
+TEST_F(EffectiveSectionTest, PlasticAxisOfClosedSections) {
+  // Thin plate, so the plastic axis leaves the plate and enters the girder's walls.
+  record().t = 5;
+  Prepare(pt::RHS, 300, 200, 10, 0);
+  ComputeEffectiveSection(session);
+  const double bp = 355.0 / record().fyg * record().le;
+  const double half = (record().girder.A + bp * 5) / 2;
+  ASSERT_LT(bp * 5 + 200 * 10, half);
+  EXPECT_DOUBLE_EQ(record().zpPlastic, (half - bp * 5 - 200 * 10) / 20 + 5 + 10);
+  Prepare(pt::UProfile, 300, 200, 10, 0);
+  ComputeEffectiveSection(session);
+  const double bpU = 355.0 / record().fyg * record().le;
+  const double halfU = (record().girder.A + bpU * 5) / 2;
+  EXPECT_DOUBLE_EQ(record().zpPlastic, (halfU - bpU * 5) / 20 + 5);
+}
+
+TEST_F(EffectiveSectionTest, SlenderFlatBarWebCountsNoFlangeLeftOverFromAnotherProfile) {
+  double moduli[2] = {};
+  const double flanges[2][2] = {{200, 20}, {300, 30}};
+  for (int i = 0; i < 2; ++i) {
+    SelectGirder(pt::TBuiltUp, 600, flanges[i][0], 12, flanges[i][1]);  // leaves B and tf behind
+    Prepare(pt::FlatBarBuiltUp, 600, flanges[i][0], 10, flanges[i][1]);
+    ComputeEffectiveSection(session);
+    ASSERT_EQ(record().webClassMTension, 4);
+    moduli[i] = record().WegTension;
+  }
+  EXPECT_EQ(moduli[0], moduli[1]);
+}
+
+class UsageFactorTest : public GirderFixture {
+ protected:
+  void Prepare() {
+    SelectGirderProfile(session, record().girderType);
+    SelectStiffenerProfile(session, record().stiffenerType);
+    ComputeDesignStresses(session);
+    ComputeEffectiveWidthMethod1(session);
+    ComputeEffectiveSection(session);
+  }
+};
+
+TEST_F(UsageFactorTest, NoLoadGivesZeroEverywhere) {
+  auto& c = record();
+  c.Sigy = 0;
+  c.psd = 0;
+  c.Sigx1 = 0;
+  c.Sigx3 = 0;
+  c.Tau = 0;
+  c.M1 = 0;
+  c.M2 = 0;
+  Prepare();
+  ComputeUsageFactors(session);
+  EXPECT_EQ(c.p0, 0);
+  EXPECT_EQ(c.NSd, 0);
+  EXPECT_EQ(c.lkRecommended, 6000.0f);  // psd = 0: the whole span
+  for (const double uf : {c.UF1g, c.UF1p, static_cast<double>(c.UF2g), c.UF2p, static_cast<double>(c.UF1v)}) {
+    EXPECT_EQ(uf, 0);
+  }
+  for (const double m : {c.M1gSd, c.M1pSd, c.M2gSd, static_cast<double>(c.M2pSd)}) EXPECT_EQ(m, 0);
+}
+
+TEST_F(UsageFactorTest, TensionAloneNeverReplacesTheInitialZero) {
+  auto& c = record();
+  c.Sigy = 100;  // tension: every candidate is negative
+  c.psd = 0;
+  c.Sigx1 = 0;
+  c.Sigx3 = 0;
+  c.Tau = 0;
+  Prepare();
+  ComputeUsageFactors(session);
+  EXPECT_LT(c.NSd, 0);
+  EXPECT_EQ(c.UF1g, 0);
+  EXPECT_EQ(c.UF2p, 0);
+  EXPECT_EQ(c.M1gSd, 0);
+}
+
+TEST_F(UsageFactorTest, RecommendedValuesGoIntoTheBoxesOfBothTabs) {
+  record().Sniped = 1;
+  Prepare();
+  record().psd = 0;
+  ComputeUsageFactors(session);
+  EXPECT_EQ(view.control("ilkc").text, "6000");
+  EXPECT_EQ(view.control("imcf").text, "24.0");
+  EXPECT_EQ(view.control("imcs").text, "12.0");
+  EXPECT_EQ(view.control("ilks").text, "4800");
+  EXPECT_EQ(view.control("imsf").text, "8.0");
+  EXPECT_EQ(record().lk, 4800);  // the sniped girder's length
+  record().psd = 1000;  // |psd / pf| above 1: half the span
+  ComputeUsageFactors(session);
+  EXPECT_EQ(record().lkRecommended, 3000.0f);
+}
+
+TEST_F(UsageFactorTest, TypedValuesStayWhenChosen) {
+  record().ManualContinuous = 1;
+  record().ManualSniped = 1;
+  record().lkc = 4321;
+  record().lks = 1234;
+  record().mfSniped = 10;
+  Prepare();
+  view.setText("ilkc", "typed");
+  ComputeUsageFactors(session);
+  EXPECT_EQ(record().lkc, 4321);
+  EXPECT_EQ(record().lks, 1234);
+  EXPECT_EQ(record().mfSniped, 10.0f);
+  EXPECT_EQ(record().lk, 4321);
+  EXPECT_EQ(view.control("ilkc").text, "typed");
+}
+
+TEST_F(UsageFactorTest, FlatBarsAndClosedSectionsKeepTheTrippingDistance) {
+  record().LGto = 1234;
+  SelectGirder(pt::FlatBarBuiltUp, 300, 0, 20, 0);
+  Prepare();
+  ComputeUsageFactors(session);
+  EXPECT_EQ(record().LGto, 1234);
+  SelectGirder(pt::RHS, 300, 200, 10, 0);
+  Prepare();
+  ComputeUsageFactors(session);
+  EXPECT_EQ(record().work.fT, record().fyg);
+  EXPECT_EQ(record().LGto, 1234);
+}
+
+// The z* scan on forces and resistances set by hand: NSd = 100 kN, resistances so large that
+// only the moment terms count, K = 1.
+class ZStarScanTest : public ::testing::Test {
+ protected:
+  ZStarScanTest() {
+    c.NSd = 100;
+    c.NkgRd = c.NkpRd = c.NRd = 1e12;
+    c.NE = 1e15;
+    c.M1gRd = c.M1pRd = c.M2gRd = 1000;
+    c.M2pRd = 1000;
+    c.M2SdHigh = -1;  // neither field case applies
+    c.M2SdLow = 1;
+    c.ztWhole = 2;
+    c.zpWhole = 3;
+  }
+  // The z = 0 factors of the support case in use, as ComputeUsageFactors leaves them.
+  void Start() {
+    const double m = c.M1SdHigh >= 0 ? c.M1SdHigh : -c.M1SdLow;
+    c.UF1g = c.UF1p = m / 1000;
+  }
+  GirderCase c;
+};
+
+TEST_F(ZStarScanTest, SupportHoggingPicksTheLargestLever) {
+  c.M1SdHigh = 10;  // (M - NSd z) falls as z grows
+  c.M1SdLow = 1;
+  Start();
+  ScanZStar(c);
+  EXPECT_DOUBLE_EQ(c.zStar, 0.003);  // the last value tried: zpWhole mm
+  EXPECT_NEAR(c.UF1g, (10 - 100 * 0.003) / 1000, 1e-9);  // the axial terms are 1e-10
+  EXPECT_EQ(c.M1gSd, 10);
+}
+
+TEST_F(ZStarScanTest, SupportSaggingPicksTheSmallestLever) {
+  c.M1SdHigh = -1;
+  c.M1SdLow = -10;  // (|M| + NSd z) grows with z
+  Start();
+  ScanZStar(c);
+  EXPECT_DOUBLE_EQ(c.zStar, -0.001);  // the first value tried: 1 - ztWhole mm
+  EXPECT_NEAR(c.UF1g, (10 - 100 * 0.001) / 1000, 1e-9);
+}
+
+TEST_F(ZStarScanTest, NoStepWithoutRangeAndNoAcceptanceOnATie) {
+  c.M1SdHigh = 10;
+  c.M1SdLow = 1;
+  c.ztWhole = 0;
+  c.zpWhole = 0;
+  Start();
+  ScanZStar(c);
+  EXPECT_EQ(c.zStar, 0);
+  EXPECT_DOUBLE_EQ(c.UF1g, 0.01);
+  // Both support cases at once are symmetric about z = 0: nothing beats the start value.
+  c.M1SdHigh = 0;
+  c.M1SdLow = 0;
+  c.ztWhole = 2;
+  c.zpWhole = 3;
+  c.UF1g = c.UF1p = 0;
+  c.zStar = 0;
+  ScanZStar(c);
+  EXPECT_EQ(c.zStar, 0);
+}
+
+}  // namespace
+}  // namespace girder
+
+#include <limits>
+
+#include "girder/engine/interaction.h"
+
+namespace girder {
+namespace {
+
+// Forces and resistances of 1 (K = 1): each formula is a sum of small whole numbers.
+GirderCase UnitInteractionCase() {
+  GirderCase c;
+  c.NSd = 1;
+  c.NkgRd = c.NkpRd = c.NRd = 1;
+  c.NE = std::numeric_limits<double>::infinity();
+  c.M1gRd = c.M1pRd = c.M2gRd = 1;
+  c.M2pRd = 1;
+  c.M2SdHigh = -1;
+  c.M2SdLow = 1;
+  return c;
+}
+
+TEST(GirderInteraction, BothSupportCasesRunAndATieKeepsTheFirst) {
+  GirderCase c = UnitInteractionCase();
+  c.M1SdHigh = 1;   // case 1: girder side 1 + 1 = 2, plate side 1 - 1 + 1 = 1
+  c.M1SdLow = -2;   // case 2: girder side 1 - 1 + 2 = 2 (a tie), plate side 1 + 2 = 3
+  const InteractionResult r = ContinuousInteraction(c, 0);
+  EXPECT_EQ(r.uf1g, 2);
+  EXPECT_EQ(r.m1g, 1);  // case 1's moment stays on the tie
+  EXPECT_EQ(r.uf1p, 3);
+  EXPECT_EQ(r.m1p, 2);
+  EXPECT_EQ(r.uf2g, 0.0f);  // no field case applies
+}
+
+TEST(GirderInteraction, SnipedFieldAtTheLeverTakesTheHoggingFormulas) {
+  GirderCase c = UnitInteractionCase();
+  c.M2SdLow = 1;
+  c.M2SdHigh = 0.5;  // equal to NSd z: the moment term is 0
+  InteractionResult r = SnipedInteraction(c, 0.5);
+  EXPECT_EQ(r.uf2g, 1.0f);  // 1 + 0
+  EXPECT_EQ(r.uf2p, 0);     // 1 - 1 + 0 never replaces 0
+  EXPECT_EQ(r.uf1g, 0);
+  c.M2SdHigh = 0.25;  // below NSd z: the lever's moment counts against it
+  r = SnipedInteraction(c, 0.5);
+  EXPECT_EQ(r.uf2g, 0.25f);  // 1 - 1 + (0.5 - 0.25)
+  EXPECT_EQ(r.uf2p, 1.25);   // 1 + 0.25
+  EXPECT_EQ(r.m2p, 0.25f);
+}
+
+}  // namespace
+}  // namespace girder
