@@ -95,8 +95,15 @@ void appendGeneral(std::string& out, float value) {
     out += '0';
     return;
   }
+  // Seven significant digits, as the files hold single values; more only where seven would read
+  // back as another value (a typed 1.3333333), so that a saved case opens unchanged.
   char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+  char* end = buffer;
+  for (int significant = 7; significant <= 9; ++significant) {
+    end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significant).ptr;
+    float reread = 0;
+    if (std::from_chars(buffer, end, reread).ec == std::errc() && reread == value) break;
+  }
   for (char* c = buffer; c != end; ++c) out += *c == 'e' ? 'E' : *c;
 }
 
@@ -249,4 +256,17 @@ double FreeFormatNumberReader::next() {
   return parseFileNumber(field, location);
 }
 
+double keepSingleRounding(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return value;
+  const double single = static_cast<double>(static_cast<float>(value));
+  if (single == value) return value;
+  char buffer[64];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, single, std::chars_format::general, 15);
+  double reread = 0;
+  const auto parsed = std::from_chars(buffer, written.ptr, reread);
+  if (parsed.ec == std::errc() && reread == value) return single;
+  return value;
+}
+
 }  // namespace platform
+

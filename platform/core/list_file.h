@@ -65,6 +65,12 @@ class ListFileReader {
   mutable std::size_t lineOfPos_ = 1;  // that line
 };
 
+// A number field that held a typed single-precision value is written with 15 digits, which the
+// float-rounded double does not survive exactly. When the 15-digit text of the nearest
+// single-precision value reads back as `value`, that single-precision value is what was written,
+// and it is returned; otherwise value itself.
+double keepSingleRounding(double value);
+
 // Builds a list file's text: fields of a line separated by commas, lines ended by CR LF. Numbers
 // are written with a point and no blanks, whole values without a point ("210000"), fractions
 // without trailing zeros ("1.15"), and large or small magnitudes with an exponent ("1E+07").
@@ -75,7 +81,7 @@ class ListFileWriter {
   // so that the file always reads back field for field.
   ListFileWriter& text(std::string_view value);
   ListFileWriter& number(double value);          // general form, 15 significant digits
-  ListFileWriter& single(float value);           // general form, 7 significant digits
+  ListFileWriter& single(float value);           // general form, 7 significant digits (8 or 9 where 7 do not read back)
   ListFileWriter& int16(std::int16_t value);
   ListFileWriter& endLine();
 

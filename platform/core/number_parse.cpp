@@ -153,4 +153,13 @@ std::int16_t toInt16Floor(double value) {
   return static_cast<std::int16_t>(rounded);
 }
 
+std::int32_t toInt32Rounded(double value) {
+  if (!std::isfinite(value) || value < -2147483648.5 || value > 2147483647.5) {
+    throw OverflowError("the value does not fit a 32-bit integer");
+  }
+  const double rounded = std::nearbyint(value);  // the default rounding mode: half to even
+  if (rounded < -2147483648.0 || rounded > 2147483647.0) throw OverflowError("the value does not fit a 32-bit integer");
+  return static_cast<std::int32_t>(rounded);
+}
+
 }  // namespace platform

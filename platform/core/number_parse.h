@@ -44,4 +44,8 @@ float ToNumber(std::string& text, int decimalSeparatorFlag);
 std::int16_t toInt16Rounded(double value);  // rounds half to even
 std::int16_t toInt16Floor(double value);    // Int(): rounds down
 
+// The same for a 32-bit integer field (the plate programs' modulus of elasticity): rounds half
+// to even; a non-finite or out-of-range value throws OverflowError.
+std::int32_t toInt32Rounded(double value);
+
 }  // namespace platform

@@ -18,7 +18,7 @@
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/qt_view_port.h"
-#include "stiffener/app/common/text_field.h"
+#include "platform/qt/text_field.h"
 
 namespace durva {
 
@@ -220,8 +220,10 @@ QMenu* DurvaWindow::menu(const QString& name) const {
 }
 
 void DurvaWindow::closeEvent(QCloseEvent* event) {
-  // The case is not saved and nothing asks: closing the main window ends the program.
+  // The case is not saved and nothing asks: closing the main window ends the program, also while
+  // the help window is open.
   event->accept();
+  QCoreApplication::quit();
 }
 
 }  // namespace durva

@@ -35,15 +35,12 @@ class QWidget;
 namespace platform {
 class NumericField;
 class PictureBox;
-}  // namespace platform
-
-namespace stiffener::common {
 class TextField;
-}  // namespace stiffener::common
+}  // namespace platform
 
 namespace durva {
 
-using stiffener::common::TextField;
+using platform::TextField;
 struct TabPageSpec;
 
 // The four whole numbers that each activation computes from the window's outer size.

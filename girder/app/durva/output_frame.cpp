@@ -33,8 +33,8 @@ QLabel* valueLabel(const char* name, QWidget* parent) {
   label->setFrameShape(QFrame::Panel);
   label->setFrameShadow(QFrame::Sunken);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // Room for a moment of five digits with its sign and decimal.
-  label->setMinimumWidth(label->fontMetrics().horizontalAdvance("-00000.0") + 2 * label->frameWidth() + 4);
+  // Room for a moment of five digits with its decimal.
+  label->setMinimumWidth(label->fontMetrics().horizontalAdvance("00000.0") + 2 * label->frameWidth() + 2);
   label->setAutoFillBackground(true);
   return label;
 }
@@ -49,9 +49,13 @@ QWidget* resultColumn(std::initializer_list<ResultRow> rows, QWidget* parent) {
   for (const ResultRow& row : rows) {
     auto* caption = new QLabel(row.caption, column);
     if (row.value == nullptr) {
-      QFont bold = caption->font();
-      bold.setBold(true);
-      caption->setFont(bold);
+      // A heading ends in ":" or names the column; a note in brackets stays plain and may wrap.
+      if (row.caption[0] != '(') {
+        QFont bold = caption->font();
+        bold.setBold(true);
+        caption->setFont(bold);
+      }
+      caption->setWordWrap(true);
       grid->addWidget(caption, r++, 0, 1, 3);
       continue;
     }
@@ -65,7 +69,7 @@ QWidget* resultColumn(std::initializer_list<ResultRow> rows, QWidget* parent) {
     grid->addWidget(value, r, 1);
     if (*row.unit != '\0') {
       auto* unit = new QLabel(row.unit, column);
-      unit->setMinimumWidth(unit->fontMetrics().horizontalAdvance("kNm") + 2);
+      unit->setMinimumWidth(unit->fontMetrics().horizontalAdvance("kNm"));
       grid->addWidget(unit, r, 2);
     }
     ++r;

@@ -9,7 +9,7 @@
 
 #include "girder/app/durva/durva_window.h"
 #include "platform/qt/numeric_field.h"
-#include "stiffener/app/common/text_field.h"
+#include "platform/qt/text_field.h"
 
 namespace durva {
 

@@ -14,7 +14,7 @@
 #include "platform/core/number_format.h"
 #include "platform/qt/input_box.h"
 #include "platform/qt/numeric_field.h"
-#include "stiffener/app/common/text_field.h"
+#include "platform/qt/text_field.h"
 
 namespace durva {
 

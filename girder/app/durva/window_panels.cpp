@@ -16,7 +16,7 @@
 #include "girder/app/durva/durva_window.h"
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
-#include "stiffener/app/common/text_field.h"
+#include "platform/qt/text_field.h"
 
 namespace durva {
 
@@ -54,7 +54,11 @@ L* tight(L* layout) {
 // "caption" "lk =" [box] "unit" on one row of a grid.
 void boxRow(QGridLayout* grid, int row, const QString& rowCaption, const QString& boxCaption, QWidget* box,
             QWidget* parent, const QString& after = {}) {
-  if (!rowCaption.isEmpty()) grid->addWidget(caption(rowCaption, parent), row, 0);
+  if (!rowCaption.isEmpty()) {
+    QLabel* label = caption(rowCaption, parent);
+    label->setWordWrap(true);  // a long caption takes two lines rather than hiding its end
+    grid->addWidget(label, row, 0);
+  }
   grid->addWidget(caption(boxCaption, parent), row, 1, Qt::AlignRight);
   grid->addWidget(box, row, 2);
   if (!after.isEmpty()) grid->addWidget(caption(after, parent), row, 3);
@@ -112,6 +116,11 @@ const TabPageSpec kSnipedPage{
 void DurvaWindow::buildWindow() {
   central_ = new QWidget(this);
   setCentralWidget(central_);
+  // The frames have fixed fractions of the window: a compact font keeps every caption and value
+  // whole at the start size.
+  QFont compact = central_->font();
+  compact.setPointSize(8);
+  central_->setFont(compact);
 
   buildOutputFrame();
 
@@ -253,7 +262,9 @@ void DurvaWindow::buildGeometryAndLoads() {
   boxRow(geometry, 4, "Stiffener spacing:", "s =", is1_, fr21_);
   boxRow(geometry, 5, "Plate thickness:", "t =", it_, fr21_);
   boxRow(geometry, 6, "Equally loaded stiffener span:", "ng =", ing_, fr21_);
-  geometry->setColumnStretch(3, 1);
+  // The captions are long and the boxes short: the captions take what room there is.
+  for (platform::NumericField* box : {il1_, il2_, ilg_, ilt_, is1_, it_, ing_}) box->setMaximumWidth(64);
+  geometry->setColumnStretch(0, 1);
 
   fr22_ = named(new QGroupBox("Stress  (MPa)", pic2_), "fr22");
   auto* stresses = tight(new QGridLayout(fr22_));
@@ -300,20 +311,22 @@ void DurvaWindow::buildGeometryAndLoads() {
 
 // The frames of the right column in the panel's units (x 0 to 100, y 0 to 75 upwards): the
 // geometry, stress and local-force frames down the left 45 units, the sketch frame on the right.
+//
+// The panels' y axes point up, so a frame's height runs down from its top: -height in units.
 void DurvaWindow::placePanels() {
   pic1_->target().setScale(0, 16, 40, 0);
-  const int textWidth = pic1_->deviceRect(0, 16, 39, 16).width();
+  const int textWidth = pic1_->deviceRect(0, 16, 39, -16).width();
   iproj_->setFixedWidth(textWidth);
   iident_->setFixedWidth(textWidth);
 
   pic2_->target().setScale(0, 75, 100, 0);
-  const QRect column = pic2_->deviceRect(0, 75, 45, 75);
+  const QRect column = pic2_->deviceRect(0, 75, 45, -75);
   fr21_->setGeometry(column.x(), column.y(), column.width(), kGeometryFrameHeight);
   fr22_->setGeometry(column.x(), column.y() + kGeometryFrameHeight, column.width(), kStressFrameHeight);
   const int rest = column.height() - kGeometryFrameHeight - kStressFrameHeight;
   fr23_->setGeometry(column.x(), column.y() + kGeometryFrameHeight + kStressFrameHeight, column.width(),
                      std::max(rest, 0));
-  fr31_->setGeometry(pic2_->deviceRect(46, 75, 54, 75));
+  fr31_->setGeometry(pic2_->deviceRect(46, 75, 54, -75));
   pic21_->target().setScale(0, 75, 100, 0);
 }
 

@@ -135,6 +135,18 @@ TEST_F(DatabaseTest, TheListingHoldsTheHeaderTheColumnsAndOneLinePerGirder) {
   EXPECT_EQ(h.database->database().chosenEntry, 0);
 }
 
+TEST_F(DatabaseTest, TheListingLiesBesideTheInputFileWhateverFileWasOpenedSince) {
+  withDialog("mnudatabase", [&](DatabaseDialog& d) { openBatch(d, "set.dui", continuousBatch()); });
+  const std::string project = h.folder.file("case.durva");
+  h.fileDialogs.answer(project);
+  h.window->menuAction("mnusaveas")->trigger();
+  ASSERT_EQ(h.session.CurrentFile, project);
+  withDialog("mnuolddatabase", [&](DatabaseDialog& d) { h.database->saveResult(d); });
+  EXPECT_TRUE(h.folder.exists("set.duo"));
+  EXPECT_EQ(h.session.CurrentFile, h.folder.file("set.duo"));
+  EXPECT_FALSE(h.folder.exists("case.duduo"));
+}
+
 TEST_F(DatabaseTest, ASnipedListingShowsLkMfAndADashForMs) {
   withDialog("mnudatabase", [&](DatabaseDialog& d) {
     openBatch(d, "sniped.dui", snipedBatch());

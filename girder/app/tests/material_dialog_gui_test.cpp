@@ -84,6 +84,17 @@ TEST_F(MaterialDialogTest, UserDefinedGradesKeepTheirTypedStrengths) {
   EXPECT_EQ(h.session.record.fyg, 420.0f);
 }
 
+TEST_F(MaterialDialogTest, AGradeBeyondTheTableCountsAsTheUserDefinedGrade) {
+  h.session.record.plateGrade = 25;  // from a file written while the table held more rows
+  h.session.record.fyp = 290;
+  withDialog([](MaterialDialog& d) {
+    EXPECT_EQ(d.plateGrades()->currentIndex(), d.plateGrades()->count() - 1);
+    EXPECT_TRUE(d.box("ifyp")->isEnabled());
+  });
+  EXPECT_EQ(h.session.record.plateGrade, kUserGrade);
+  EXPECT_EQ(h.session.record.fyp, 290.0f);
+}
+
 TEST_F(MaterialDialogTest, ChoosingAGradeRecalculatesAndTheUserGradeKeepsThePreviousStrength) {
   withDialog([this](MaterialDialog& d) {
     const long runs = h.window->calculationCount();

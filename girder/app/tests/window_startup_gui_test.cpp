@@ -84,6 +84,22 @@ TEST_F(StartedWindow, FramesFollowTheFractionsOfTheOuterSize) {
   EXPECT_EQ(h.control<QGroupBox>("fr2")->width(), v.fr2Width);
   EXPECT_EQ(h.control<QGroupBox>("fr4")->y(), v.fr2Height);
 
+  // The right column's frames: geometry, stress and local forces down the left 45 of its 100
+  // units, the sketch frame from 46 to the right edge, all within the panel.
+  const auto* pic2 = h.window->findChild<QWidget*>("pic2");
+  const QRect fr21 = h.control<QGroupBox>("fr21")->geometry();
+  const QRect fr22 = h.control<QGroupBox>("fr22")->geometry();
+  const QRect fr23 = h.control<QGroupBox>("fr23")->geometry();
+  const QRect fr31 = h.control<QGroupBox>("fr31")->geometry();
+  EXPECT_EQ(fr21.top(), 0);
+  EXPECT_EQ(fr22.top(), fr21.bottom() + 1);
+  EXPECT_EQ(fr23.top(), fr22.bottom() + 1);
+  EXPECT_NEAR(fr23.bottom() + 1, pic2->height(), 1);
+  EXPECT_NEAR(fr21.width(), 0.45 * pic2->width(), 1);
+  EXPECT_NEAR(fr31.left(), 0.46 * pic2->width(), 1);
+  EXPECT_NEAR(fr31.right() + 1, pic2->width(), 1);
+  EXPECT_NEAR(fr31.height(), pic2->height(), 1);
+
   // A resize does not lay the frames out again; the next activation does.
   h.window->resize(h.window->width() + 100, h.window->height());
   QApplication::processEvents();
@@ -144,6 +160,8 @@ TEST_F(StartedWindow, TrippingBracketNoteWhileLtHasTheFocusForOpenSections) {
     h.box("is1")->setFocus(Qt::MouseFocusReason);
     EXPECT_FALSE(note->isVisible()) << "girder type " << c.type;
   }
+  EXPECT_EQ(h.window->findChild<QLabel*>("olgto")->text().toStdString(),
+            platform::formatPattern(h.session.record.LGto, "#0"));
   EXPECT_EQ(h.window->findChild<QLabel*>("text1")->text().toStdString(),
             "Recommended maximum distance between tripping brackets to avoid lateral torsional buckling (Ref Eq "
             "6.189 in NORSOK)");

@@ -266,6 +266,19 @@ TEST_F(GirderDialogTest, OpeningFillsEveryValueOfTheDialog) {
   EXPECT_TRUE(s.messages.messages.empty());
 }
 
+TEST_F(GirderDialogTest, TheWebClassFrameOfTheBuiltUpAngleAsksToReduceTheWeb) {
+  for (int type : {0, 1, 2, 3}) {
+    std::string caption, toolTip;
+    openGirder(type, [&](profiles::ProfileDialog& d) {
+      caption = d.findChild<QGroupBox*>("Frame2")->title().toStdString();
+      toolTip = d.findChild<QRadioButton*>("oclassyes")->toolTip().toStdString();
+      return closeBox(d);
+    });
+    EXPECT_EQ(caption, type == 1 ? "Section class 4" : "Web in Section class 4") << type;
+    EXPECT_EQ(toolTip, "(According to Eurocode 3/NS3472)");
+  }
+}
+
 TEST_F(GirderDialogTest, ACodeOutsideTheRangeOpensNoDialog) {
   record().girderType = 9;
   EXPECT_EQ(RunGirderProfileDialog(host()), QDialog::Rejected);

@@ -126,11 +126,27 @@ TEST(ListFileReader, RoundTripsRandomValuesToTheFilesPrecision) {
     const double number = r.readNumber();
     const float single = r.readSingle();
     EXPECT_NEAR(number, numbers[i], std::fabs(numbers[i]) * 5e-15);
-    EXPECT_NEAR(single, singles[i], std::fabs(singles[i]) * 5e-7);
+    EXPECT_EQ(single, singles[i]);  // a single value reads back as the value written
     again.number(number).single(single).endLine();
   }
   EXPECT_TRUE(r.atEnd());
   EXPECT_EQ(again.contents(), w.contents());
+}
+
+// Seven digits where they read back; more only where they do not, so a typed single value with
+// eight digits survives a save and an open.
+TEST(ListFileWriter, WritesASingleValueWithTheDigitsItNeedsToReadBack) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {{1.15f, "1.15"}, {1.3333333f, "1.3333333"}, {0.1f, "0.1"}, {16777217.0f, "16777216"}};
+  for (const Case& k : cases) {
+    ListFileWriter w;
+    w.single(k.value);
+    EXPECT_EQ(w.contents(), k.text);
+    EXPECT_EQ(ListFileReader::fromText(w.contents()).readSingle(), k.value) << k.text;
+  }
 }
 
 TEST(ListFileReader, AcceptsWhatHandWrittenListFilesHold) {
@@ -301,6 +317,24 @@ TEST(FreeFormatNumberReader, ReportsBadAndMissingValues) {
       EXPECT_EQ(e.kind(), c.expected) << c.text << ": " << e.what();
     }
   }
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(KeepSingleRounding, ATypedSingleWrittenWithFifteenDigitsReadsBackAsThatSingle) {
+  for (float typed : {0.1f, -100.1f, 33.3f, 1e-7f, 123456.7f}) {
+    const double stored = static_cast<double>(typed);
+    const std::string text = ListFileWriter().number(stored).contents();
+    const double reread = ListFileReader::fromText(text).readNumber();
+    EXPECT_EQ(keepSingleRounding(reread), stored) << text;
+  }
+  // A double that is no single-precision value stays as it is.
+  EXPECT_EQ(keepSingleRounding(0.1), 0.1);
+  EXPECT_EQ(keepSingleRounding(-50.0), -50.0);
 }
 
 }  // namespace

@@ -165,5 +165,28 @@ TEST(Int16Conversions, RoundOrFloorAndReportWhatDoesNotFit) {
   }
 }
 
+TEST(Int32Conversion, RoundsHalfToEvenAndReportsWhatDoesNotFit) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double value;
+    std::optional<std::int32_t> rounded;
+  };
+  const Case cases[] = {
+      {210000.0, 210000},  {999.5, 1000},  {998.5, 998},   {-2.5, -2},  {-3.5, -4},
+      {2147483647.0, 2147483647},          {2147483647.4, 2147483647},  {2147483647.5, std::nullopt},
+      {-2147483648.0, -2147483648LL},      {-2147483648.5, -2147483648LL}, {-2147483649.0, std::nullopt},
+      {1e300, std::nullopt},               {nan, std::nullopt},         {inf, std::nullopt},
+      {-inf, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    if (c.rounded) {
+      EXPECT_EQ(toInt32Rounded(c.value), *c.rounded) << c.value;
+    } else {
+      EXPECT_THROW(toInt32Rounded(c.value), OverflowError) << c.value;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,8 +1,6 @@
 #include "stiffener/app/tavro/project_file.h"
 
 #include <array>
-#include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -84,21 +82,6 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-// A number field that holds a typed value keeps the value's single-precision rounding: the file
-// has 15 digits, which the float-rounded double does not survive exactly. When the 15-digit text
-// of the nearest single-precision value reads as the same double, that value is what was stored.
-double keepSingleRounding(double value) {
-  if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return value;
-  const double single = static_cast<double>(static_cast<float>(value));
-  if (single == value) return value;
-  char buffer[64];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, single, std::chars_format::general, 15);
-  double reread = 0;
-  const auto parsed = std::from_chars(buffer, written.ptr, reread);
-  if (parsed.ec == std::errc() && reread == value) return single;
-  return value;
-}
-
 [[noreturn]] void failAt(int valueNumber, const SavedField& field, const platform::FileError& e) {
   using common::ProjectFileError;
   using platform::FileErrorKind;
@@ -132,7 +115,7 @@ void readFields(platform::ListFileReader& reader, StiffenerCase& scratch) {
                      [&](TextField f) { f(scratch) = reader.readText(); },
                      [&](Int16Field f) { f(scratch) = reader.readInt16(); },
                      [&](SingleField f) { f(scratch) = reader.readSingle(); },
-                     [&](NumberField f) { f(scratch) = keepSingleRounding(reader.readNumber()); },
+                     [&](NumberField f) { f(scratch) = platform::keepSingleRounding(reader.readNumber()); },
                  },
                  saved.field);
     } catch (const platform::FileError& e) {

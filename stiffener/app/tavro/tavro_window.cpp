@@ -17,7 +17,7 @@
 #include "platform/qt/input_box.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/qt_view_port.h"
-#include "stiffener/app/common/text_field.h"
+#include "platform/qt/text_field.h"
 
 namespace tavro {
 

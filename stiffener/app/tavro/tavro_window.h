@@ -35,15 +35,11 @@ namespace platform {
 class InputBox;
 class NumericField;
 class PictureBox;
-}  // namespace platform
-
-namespace stiffener::common {
 class TextField;
-}  // namespace stiffener::common
+}  // namespace platform
 
 namespace tavro {
 
-using stiffener::common::TextField;
 struct EndConditionPageSpec;
 
 // The four whole numbers that each activation computes from the window's outer size.
@@ -192,8 +188,8 @@ class TavroWindow : public QMainWindow {
   QPushButton* Command4_ = nullptr;
 
   // Boxes.
-  TextField* iproj_ = nullptr;
-  TextField* iident_ = nullptr;
+  platform::TextField* iproj_ = nullptr;
+  platform::TextField* iident_ = nullptr;
   platform::NumericField* ilkc_ = nullptr;
   platform::NumericField* imcf_ = nullptr;
   platform::NumericField* imcs_ = nullptr;

@@ -8,7 +8,7 @@
 #include "platform/core/number_format.h"
 #include "platform/qt/numeric_field.h"
 #include "stiffener/app/tavro/tavro_window.h"
-#include "stiffener/app/common/text_field.h"
+#include "platform/qt/text_field.h"
 
 namespace tavro {
 

@@ -12,7 +12,7 @@
 #include "platform/qt/input_box.h"
 #include "platform/qt/numeric_field.h"
 #include "stiffener/app/tavro/tavro_window.h"
-#include "stiffener/app/common/text_field.h"
+#include "platform/qt/text_field.h"
 
 namespace tavro {
 

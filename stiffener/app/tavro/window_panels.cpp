@@ -15,7 +15,7 @@
 #include "platform/qt/picture_box.h"
 #include "stiffener/app/tavro/definition_picture.h"
 #include "stiffener/app/tavro/tavro_window.h"
-#include "stiffener/app/common/text_field.h"
+#include "platform/qt/text_field.h"
 
 namespace tavro {
 
@@ -94,10 +94,10 @@ QWidget* TavroWindow::buildGeneralInput() {
   column->setContentsMargins(0, 0, 0, 0);
 
   column->addWidget(named(new QLabel("Project name:", panel), "Label2"));
-  iproj_ = named(new TextField(panel), "iproj");
+  iproj_ = named(new platform::TextField(panel), "iproj");
   column->addWidget(iproj_);
   column->addWidget(named(new QLabel("Identification:", panel), "Label1"));
-  iident_ = named(new TextField(panel), "iident");
+  iident_ = named(new platform::TextField(panel), "iident");
   column->addWidget(iident_);
 
   auto* profileRow = new QHBoxLayout;

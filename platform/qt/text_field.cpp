@@ -1,10 +1,10 @@
-#include "stiffener/app/common/text_field.h"
+#include "platform/qt/text_field.h"
 
 #include <algorithm>
 
 #include <QSignalBlocker>
 
-namespace stiffener::common {
+namespace platform {
 
 std::string withoutDoubleQuotes(std::string text) {
   std::replace(text.begin(), text.end(), '"', '\'');
@@ -28,4 +28,4 @@ void TextField::enterPressed() {
 
 void TextField::left() { storeText(); }
 
-}  // namespace stiffener::common
+}  // namespace platform

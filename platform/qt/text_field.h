@@ -7,9 +7,9 @@
 
 #include "platform/qt/input_box.h"
 
-namespace stiffener::common {
+namespace platform {
 
-class TextField : public platform::InputBox {
+class TextField : public InputBox {
   Q_OBJECT
 
  public:
@@ -33,4 +33,4 @@ class TextField : public platform::InputBox {
 // A double quote would end the text early in a project file; it is kept as an apostrophe.
 std::string withoutDoubleQuotes(std::string text);
 
-}  // namespace stiffener::common
+}  // namespace platform

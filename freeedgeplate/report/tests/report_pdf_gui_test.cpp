@@ -1,0 +1,85 @@
+// The free-edge plate report through Qt's real printer path, to a PDF file (Qt's print-to-PDF
+// choice): the grid measured on that printer at start-up, one page per copy, the text read back.
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "freeedgeplate/engine/calculate.h"
+#include "freeedgeplate/report/report_page.h"
+#include "plate/report/qt/printer_columns.h"
+#include "platform/core/fakes/fixed_clock.h"
+#include "platform/core/fakes/recording_notifier.h"
+#include "platform/qt/painter_draw_target.h"
+#include "platform/qt/qt_print_provider.h"
+#include "stiffener/report/print_report.h"
+
+namespace freeedgeplate {
+namespace {
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000)) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class PdfChoiceProvider : public platform::QtPrintProvider {
+ public:
+  PdfChoiceProvider(const QString& file, int copies) : copies_(copies) {
+    printer().setOutputFormat(QPrinter::PdfFormat);
+    printer().setOutputFileName(file);
+  }
+  std::optional<platform::PrintChoice> showPrinterDialog() override { return platform::PrintChoice{copies_}; }
+
+ private:
+  int copies_;
+};
+
+TEST(FreeEdgeReportPdf, PrintsTheCaseOnOnePagePerCopy) {
+  platform::installFontSubstitutions();
+  QTemporaryDir dir(qEnvironmentVariable("REPORT_PDF_DIR", QDir::tempPath()) + "/fenra2-report-XXXXXX");
+  ASSERT_TRUE(dir.isValid());
+  const QString pdf = dir.filePath("report.pdf");
+  PdfChoiceProvider printer(pdf, 2);
+
+  // The start-up measurement on the same printer: an A4 page holds about 95 average widths of
+  // arial 11.
+  const std::int16_t columns = plate::MeasurePrinterColumns(printer.printer());
+  EXPECT_GT(columns, 80);
+  EXPECT_LT(columns, 120);
+
+  FreeEdgePlateCase c;
+  SetCaseDefaults(c);
+  c.fy = 355;
+  c.project = "Brage Field";
+  const CheckOutcome outcome = Calculate(c);
+  platform::FixedClock clock;
+  platform::RecordingNotifier notifier;
+  const report::PrintResult result = report::PrintReport(printer, notifier, [&](platform::DrawTarget& page) {
+    PrintReportPage(page, columns, {c, "S355", "/home/eng/Cases/Deck A.fe2", outcome, '.'}, clock);
+  });
+  ASSERT_EQ(result.outcome, report::PrintOutcome::Printed)
+      << (notifier.messages.empty() ? "" : notifier.messages[0].text);
+  EXPECT_EQ(result.jobsSent, 2);
+
+  EXPECT_TRUE(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\b")));
+  const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
+  EXPECT_TRUE(text.contains(QRegularExpression("F\\s*E\\s*N\\s*R\\s*A\\s*2"))) << text.toStdString();
+  EXPECT_TRUE(text.contains("Brage Field"));
+  EXPECT_TRUE(text.contains("/home/eng/Cases/Deck A.fe2")) << "printed as it is";
+  EXPECT_TRUE(text.contains("9:5"));
+  EXPECT_TRUE(text.contains(QRegularExpression("Youngs modulus\\s+E\\s+=\\s+2.10E\\+5\\s+MPa")));
+  EXPECT_TRUE(text.contains(QRegularExpression("Buckling resistance\\s+Sigxrd\\s+=\\s+161.4\\s+MPa")));
+  EXPECT_TRUE(text.contains(QRegularExpression("Usage Factor\\s+UF\\s+=\\s+0.62")));
+  EXPECT_TRUE(text.contains("Sigx"));
+  // To look at the page: REPORT_PDF_KEEP=/some/file.pdf keeps a copy.
+  if (qEnvironmentVariableIsSet("REPORT_PDF_KEEP")) QFile::copy(pdf, qEnvironmentVariable("REPORT_PDF_KEEP"));
+}
+
+}  // namespace
+}  // namespace freeedgeplate

@@ -1,0 +1,90 @@
+// The plate report through Qt's real printer path, to a PDF file (Qt's print-to-PDF choice).
+#include <QDir>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/fakes/fixed_clock.h"
+#include "platform/core/fakes/recording_notifier.h"
+#include "platform/qt/qt_print_provider.h"
+#include "plate/report/plate_report_page.h"
+#include "plate/report/qt/printer_columns.h"
+#include "plate/report/report_columns.h"
+#include "plate/report/tests/support/report_session.h"
+#include "stiffener/report/print_report.h"
+
+namespace plate {
+namespace {
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000)) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The Qt provider with the dialog answered as the user would: PDF output to a file on A4.
+class PdfChoiceProvider : public platform::QtPrintProvider {
+ public:
+  explicit PdfChoiceProvider(const QString& file) {
+    printer().setOutputFormat(QPrinter::PdfFormat);
+    printer().setOutputFileName(file);
+    printer().setPageSize(QPageSize(QPageSize::A4));
+  }
+  std::optional<platform::PrintChoice> showPrinterDialog() override {
+    return platform::PrintChoice{1};
+  }
+};
+
+class PlateReportPdf : public ::testing::Test {
+ protected:
+  QTemporaryDir dir{qEnvironmentVariable("REPORT_PDF_DIR", QDir::tempPath()) + "/plate-report-XXXXXX"};
+  PlateSession session = report_test::DistinctSession();
+  platform::FixedClock clock{"31.12.2026", 14, 5};
+  platform::RecordingNotifier notifier;
+};
+
+TEST_F(PlateReportPdf, TheGridIsTheAverageCharactersAcrossA4InTheReportFont) {
+  ASSERT_TRUE(dir.isValid());
+  PdfChoiceProvider printer(dir.filePath("unused.pdf"));
+  // Measured without starting a job: nothing is written.
+  EXPECT_EQ(MeasurePrinterColumns(printer.printer()), kFallbackReportColumns);
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("unused.pdf")));
+}
+
+TEST_F(PlateReportPdf, PrintsOnePageWithTheCaseItsResultsAndTheSketch) {
+  ASSERT_TRUE(dir.isValid());
+  const QString pdf = dir.filePath("report.pdf");
+  PdfChoiceProvider printer(pdf);
+  const std::int16_t columns = MeasurePrinterColumns(printer.printer());
+  auto result = report::PrintReport(printer, notifier, [&](platform::DrawTarget& page) {
+    PrintReportPage(page, session, columns, clock);
+  });
+  ASSERT_EQ(result.outcome, report::PrintOutcome::Printed)
+      << (notifier.messages.empty() ? "" : notifier.messages[0].text);
+
+  EXPECT_TRUE(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\b")));
+  const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
+  const std::string shown = text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression("F\\s*E\\s*N\\s*R\\s*A\\s*1"))) << shown;
+  EXPECT_TRUE(text.contains("Brage Field")) << shown;
+  EXPECT_TRUE(text.contains("/home/Eng/Plates/Deck A.fe1")) << "printed as it is";
+  EXPECT_TRUE(text.contains("S355"));
+  EXPECT_TRUE(text.contains(QRegularExpression("Sigx1\\s+=\\s+-120.2\\s+MPa")));
+  EXPECT_TRUE(text.contains(QRegularExpression("Nyrd\\s+=\\s+498.2\\s+kN\\s+UF = 1.07"))) << shown;
+  EXPECT_TRUE(text.contains("Lateral Control:"));
+  EXPECT_TRUE(text.contains("x) Max of the four corners and in the middle of the plate"));
+  EXPECT_TRUE(text.contains("l (l>=s)")) << "the load sketch";
+  EXPECT_TRUE(RunTool("pdffonts", {pdf}).contains("LiberationSans"));
+
+  // Nothing of the grid runs past the right end of the printable area.
+  for (const QString& line : text.split('\n'))
+    EXPECT_LE(line.size(), 130) << line.toStdString();
+}
+
+}  // namespace
+}  // namespace plate
