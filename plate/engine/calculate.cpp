@@ -139,6 +139,7 @@ void Run(PlateSession& session) {
                         VonMises(c.Sigx2, c.Sigy3, tau), VonMises(c.Sigx1, c.Sigy3, tau),
                         VonMises(SigxMean, SigyMean, tau)});
   c.UFvm = Checked(c.gm * (c.SigjMax / fy), "the usage factor of the stress control");
+  if (!(c.gm > 0)) FailControl(session, c.UFvm, "the material factor gm is zero or negative");
 
   // Longitudinal buckling: elastic buckling stress, reduced slenderness, reduction factor.
   const double sigmaE = kPi * kPi * c.E / 12 / 0.91;

@@ -100,6 +100,7 @@ const Row kRows[] = {
     {"DefaultsS355", {}},
     {"DefaultsFirstGrade", {.fy = 225}},
     {"StockyCxOne", {.t = 60}},
+    {"SlendernessAtTheLimit", {.t = 49.28632354736328f}},  // lambda_p is 0.673f exactly
     {"StockyLowGrade", {.fy = 235, .gm = 1.0f, .s = 300, .t = 25, .Sigx = -180}},
     {"SlenderWide", {.fy = 460, .E = 205000, .gm = 1.3f, .s = 1200, .t = 12.5f, .Sigx = -35.5f}},
     {"UsageOfExactlyOne", {.Sigx = -kResistanceOfTheDefaultPlate}},
@@ -124,6 +125,11 @@ TEST(FreeEdgeCheckModelSelf, ReproducesTheWorkedExampleAndReachesEveryBranch) {
   EXPECT_EQ(platform::formatPattern(d.Sigxrd, "##0.0"), "161.4");
   EXPECT_EQ(platform::formatPattern(d.UF, "#0.00"), "0.62");
   EXPECT_LT(Work({.t = 60}).lambda_p, 0.673f);
+  const Model atLimit = Work({.t = 49.28632354736328f});
+  EXPECT_EQ(atLimit.lambda_p, 0.673f);
+  // Equality counts as above the limit: the reduction curve, a hair above 1 there.
+  EXPECT_EQ(atLimit.Cx, static_cast<float>((0.673f - 0.22) / (static_cast<double>(0.673f) * 0.673f)));
+  EXPECT_NE(atLimit.Cx, 1.0f);
   EXPECT_EQ(Work({.Sigx = -kResistanceOfTheDefaultPlate}).UF, 1.0f);
   EXPECT_GT(Work({.fy = 275, .s = 800, .t = 15, .Sigx = -120}).UF, 1.0f);
   EXPECT_LT(Work({.Sigx = 5}).UF, 0.0f);

@@ -345,3 +345,21 @@ TEST(PlateCheck, TransverseStressAboveResistanceUnderCompressionKeepsItsFailingV
 
 }  // namespace
 }  // namespace plate
+
+namespace plate {
+namespace {
+
+// A material factor below zero (reported by its box, but the check still runs with it) would
+// make the stress control's usage factor negative and passing: it fails instead.
+TEST(PlateCheck, ANegativeMaterialFactorFailsTheStressControl) {
+  PlateSession session = SessionFor({.Sigx1 = -50, .Sigx2 = -50});
+  session.record.gm = -1.15f;
+  ComputePlateCheck(session);
+  EXPECT_TRUE(session.CalculationError);
+  EXPECT_NE(session.CalculationMessage.find("gm"), std::string::npos) << session.CalculationMessage;
+  EXPECT_TRUE(std::isnan(session.record.UFvm));
+  EXPECT_TRUE(std::isnan(session.record.UFbu)) << "Sigxrd is negative too";
+}
+
+}  // namespace
+}  // namespace plate
