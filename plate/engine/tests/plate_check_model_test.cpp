@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,8 @@ struct Model {
   bool cyMessage = false;
   // Intermediate values the worked examples name.
   double psix = 0, ksigma = 0, loadedLength = 0;
+  // The branches taken, so the table can show it reaches them all.
+  std::set<std::string> branches;
 };
 
 double sq(double x) { return x * x; }
@@ -82,10 +85,12 @@ Model Work(const Inputs& in) {
   const double SigyMax = Sigy1 > Sigy3 ? Sigy1 : Sigy3;
   if (SigyMin >= 0) {
     m.Sigysd = static_cast<float>(SigyMax);
+    m.branches.insert("Sigysd largest");
   } else {
     const double atHalfWidth = SigyMin + (SigyMax - SigyMin) * (s * 0.5) / l;
     const double half = SigyMin / 2;
     m.Sigysd = static_cast<float>(atHalfWidth < half ? atHalfWidth : half);
+    m.branches.insert(atHalfWidth < half ? "Sigysd at s/2" : "Sigysd half extreme");
   }
   const double Sigysd = m.Sigysd;
 
@@ -100,14 +105,18 @@ Model Work(const Inputs& in) {
   const double sigmaE = sq(pi) * E / 12 / 0.91;
   if (m.psix > 0) {
     m.ksigma = 8.2 / (1.05 + m.psix);
+    m.branches.insert(m.psix == 1 ? "psix 1" : "psix above 0");
   } else if (m.psix <= -1) {
     m.ksigma = 5.98 * sq(1 - m.psix);
+    m.branches.insert("psix -1 or below");
   } else {
     m.ksigma = 7.81 - 6.29 * m.psix + 9.78 * sq(m.psix);
+    m.branches.insert("psix between -1 and 0");
   }
   const double sigmacr = sq(t / s) * (sigmaE * m.ksigma);
   m.lambdap = std::sqrt(fy / sigmacr);
   m.Cx = m.lambdap <= 0.673 ? 1.0 : (m.lambdap - 0.22) / sq(m.lambdap);
+  m.branches.insert(m.lambdap <= 0.673 ? "Cx 1" : "Cx reduced");
 
   // 5. Transverse and shear reduction factors.
   const double transverse = m.Cx * s / l + 0.1 * (1 - s / l) * sq(1 + 0.276 / sq(m.lambdap));
@@ -117,16 +126,21 @@ Model Work(const Inputs& in) {
     if (q > 1) {
       m.cyMessage = true;
       m.Cy = 0.0001;
+      m.branches.insert("Cy message");
     } else {
       m.Cy = std::sqrt(1 - q);
+      m.branches.insert("Cy transverse compression");
     }
   } else {
     m.Cy = 0.5 * (std::sqrt(4 - 3 * sq(Sigysd / fy)) - Sigysd / fy);
+    m.branches.insert("Cy no transverse compression");
   }
   m.Ct = static_cast<float>(std::sqrt(1 - 3 * sq(Tau / fy)));
 
   // 6. Buckling control.
   m.loadedLength = SigyMax < 0 ? l : std::fabs(l * SigyMin / (SigyMax - SigyMin));
+  if (m.stressCase == 4 || m.stressCase == 6) m.branches.insert(SigyMax < 0 ? "loaded length l" : "loaded length to zero");
+  m.branches.insert("state " + std::to_string(m.stressCase));
   switch (m.stressCase) {
     case 1:
     case 2:
@@ -150,6 +164,7 @@ Model Work(const Inputs& in) {
       const float ktau = static_cast<float>(4.0 * sq(s / l) + 5.34);
       m.lambdap = 0.035 * s / t / std::sqrt(static_cast<double>(ktau)) * std::sqrt(fy / 235);
       m.Taurd = static_cast<float>(m.lambdap <= 1.0 ? 0.6 * fy / gm : 0.6 * fy / (sq(m.lambdap) * gm));
+      m.branches.insert(m.lambdap <= 1.0 ? "Taurd stocky" : "Taurd slender");
       // Shear buckles the plate alike in either direction: the usage factor takes the size of
       // the shear stress, so a negative shear can never show a negative, passing usage factor.
       m.UFbu = std::fabs(Tau) / m.Taurd;
@@ -180,6 +195,9 @@ Model Work(const Inputs& in) {
   const double Psiy = D / static_cast<float>(std::sqrt(1 - 0.75 * sq(SigyMean / fy) - 3 * sq(Tau / fy)));
   m.Prd = static_cast<float>(sq(t / s) * (4 * fy / gm) * (Psix + sq(s / l) * Psiy));
   m.UFla = in.p > 0 ? static_cast<double>(in.p) / m.Prd : 0;  // 64-bit arithmetic
+  m.branches.insert(in.p > 0 ? "pressure" : "no pressure");
+  for (double uf : {m.UFvm, m.UFbu, m.UFla}) m.branches.insert(uf > 1.0 ? "red" : "white");
+  if (m.UFbu < 0) m.branches.insert("negative UFbu");
   return m;
 }
 
@@ -324,6 +342,8 @@ const Row kRows[] = {
     {"OneEdgeUnloaded", {.Sigx1 = 0, .Sigx2 = -100}},
     {"StockyCxOne", {.fy = 235, .E = 200000, .gm = 1.0f, .t = 40, .Sigx1 = -200, .Sigx2 = -200}},
     {"TensionOnly", {.Sigx1 = 100, .Sigx2 = 100}},
+    {"LongitudinalFromAFile", {.Sigx1 = -33.3, .Sigx2 = -33.3f}},  // 64-bit Sigx1 is not the float Sigx2
+    {"OtherMaterial", {.fy = 460, .E = 205000, .gm = 1.25f, .l = 3600, .s = 750, .t = 14.5f, .Sigx1 = -210.5, .Sigx2 = -95.25f}},
     // Transverse stress alone.
     {"UniformTransverse", {.Sigy1 = -50, .Sigy3 = -50, .p = 0.03f}},
     {"TransverseFromAFile", {.Sigy1 = -33.3, .Sigy3 = -33.3f}},  // 64-bit Sigy1 is not the float Sigy3
@@ -382,6 +402,22 @@ TEST(PlateCheckModelSelf, ReproducesTheWorkedExamples) {
   EXPECT_EQ(Work({.Tau = -40}).Taurd, Work({.Tau = 40}).Taurd);
   EXPECT_EQ(Work({.Tau = 20.05f}).stressCase, 5);
   EXPECT_EQ(platform::formatPattern(20.05f, "#0.0"), "20.1");
+}
+
+TEST(PlateCheckModelSelf, TheTableReachesEveryStressStateAndBranch) {
+  std::set<std::string> reached;
+  for (const Row& row : kRows) {
+    const Model m = Work(row.in);
+    reached.insert(m.branches.begin(), m.branches.end());
+  }
+  for (const char* branch :
+       {"state 1", "state 2", "state 3", "state 4", "state 5", "state 6", "state 7", "state 8", "psix 1",
+        "psix above 0", "psix -1 or below", "psix between -1 and 0", "Cx 1", "Cx reduced", "Sigysd largest",
+        "Sigysd at s/2", "Sigysd half extreme", "Cy message", "Cy transverse compression",
+        "Cy no transverse compression", "loaded length l", "loaded length to zero", "Taurd stocky", "Taurd slender",
+        "pressure", "no pressure", "red", "white", "negative UFbu"}) {
+    EXPECT_EQ(reached.count(branch), 1u) << branch;
+  }
 }
 
 }  // namespace
