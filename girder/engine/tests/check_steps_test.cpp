@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "girder/engine/check_steps.h"
 #include "girder/engine/checked_math.h"
 #include "girder/engine/girder_profile.h"
@@ -171,6 +173,53 @@ TEST_F(EffectiveSectionTest, SlenderFlatBarWebCountsNoFlangeLeftOverFromAnotherP
     moduli[i] = record().WegTension;
   }
   EXPECT_EQ(moduli[0], moduli[1]);
+}
+
+// A class-4 web loses its ineffective part in every wall: an RHS or U in both walls, as its shear
+// area counts both. Under axial force Ae loses (1 - ρ) tw hw per wall; in bending with the plate
+// in tension each wall loses its hole, be1 below the wall's top, and the effective neutral axis
+// (from the two moduli) is the centroid of what remains. The compressed side's modulus drops.
+TEST_F(EffectiveSectionTest, ClassFourReductionsTakeTheHoleOutOfEveryWall) {
+  struct Slender {
+    int type;
+    double H, B, tw, tf;
+  };
+  const Slender girders[] = {{pt::TBuiltUp, 1400, 250, 9, 20}, {pt::LBuiltUp, 1200, 200, 8, 16},
+                             {pt::FlatBarBuiltUp, 600, 0, 10, 0}, {pt::RHS, 1000, 300, 8, 0},
+                             {pt::UProfile, 1200, 400, 10, 0}};
+  for (const Slender& s : girders) {
+    SCOPED_TRACE(s.type);
+    record().WebClass4 = 1;
+    Prepare(s.type, s.H, s.B, s.tw, s.tf);
+    ComputeEffectiveSection(session);
+    const float grossArea = record().Ae;
+    const double grossWep = record().WepTension, grossWeg = record().WegTension;
+    ASSERT_EQ(record().webClassN, 4);
+    ASSERT_EQ(record().webClassMTension, 4);
+
+    record().WebClass4 = 0;
+    ComputeEffectiveSection(session);
+    const GirderSection& g = record().girder;
+    const double lambda = 0.525 * g.webRatio * std::sqrt(record().fyg / static_cast<double>(record().E));
+    const double rho = (lambda - 0.22) / (lambda * lambda);
+    const double walls = s.type == pt::RHS || s.type == pt::UProfile ? 2 : 1;
+    EXPECT_FLOAT_EQ(record().Ae, static_cast<float>(record().Agross - walls * (1 - rho) * g.tw * g.hw));
+    EXPECT_LT(record().Ae, grossArea);
+
+    const double t = record().t, eps = std::sqrt(235 / static_cast<double>(record().fyg));
+    const double compressed = record().zp - t / 2, bc = g.hw - compressed, psi = -compressed / bc;
+    const double lambdaP = g.webRatio / (28.4 * eps * std::sqrt(7.81 - 6.29 * psi + 9.78 * psi * psi));
+    const double rhoP = (lambdaP - 0.22) / (lambdaP * lambdaP);
+    const double be1 = 0.4 * rhoP * bc, hole = (1 - rhoP) * bc;
+    const double foot = s.type == pt::RHS ? g.tw : 0;  // an RHS's walls stand on its bottom wall
+    const double holeHeight = foot + g.hw + t / 2 - be1 - hole / 2;
+    const double expectedAxis = (g.A * (g.zc + t / 2) - walls * hole * g.tw * holeHeight) /
+                                (record().Agross - walls * hole * g.tw);
+    const double axis = (g.H + t / 2) / (1 + record().WepTension / record().WegTension);
+    EXPECT_TRUE(test_support::Near(axis, expectedAxis, 1e-6)) << "type " << s.type;
+    EXPECT_LT(record().WegTension, grossWeg);
+    (void)grossWep;
+  }
 }
 
 class UsageFactorTest : public GirderFixture {
