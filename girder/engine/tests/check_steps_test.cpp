@@ -427,3 +427,36 @@ TEST(GirderInteraction, SnipedFieldAtTheLeverTakesTheHoggingFormulas) {
 
 }  // namespace
 }  // namespace girder
+
+namespace girder {
+namespace {
+
+// The scan keeps its field usage factor on the girder side in double precision while it compares
+// the two field cases; only the accepted value is stored in single precision. Here case 3 gives
+// 1 + 2e-10 and case 4 gives 1 + 1e-10, which lies between case 3 and its single-precision
+// value 1: case 3 and its moment stay.
+TEST(GirderInteraction, ScanComparesTheFieldCasesInDoublePrecision) {
+  GirderCase c;
+  c.NSd = 1e-7;
+  c.NkgRd = c.NkpRd = c.NRd = 1;  // the axial terms cancel in case 4
+  c.NE = std::numeric_limits<double>::infinity();
+  c.M1gRd = c.M1pRd = c.M2gRd = 1;
+  c.M2pRd = 1e30f;  // the plate side stays far below
+  c.M1SdHigh = -1;  // no support case applies
+  c.M1SdLow = 1;
+  const double z = 0.001;
+  c.M2SdHigh = 1 + 2e-10 - 1e-7 + c.NSd * z;  // case 3: 1e-7 + (M2SdHigh - NSd z) = 1 + 2e-10
+  c.M2SdLow = -1.0f;                            // case 4: (1 + NSd z) = 1 + 1e-10
+  c.ztWhole = 0;
+  c.zpWhole = 1;  // the scan tries z = 1 mm only
+  c.UF2g = 5;     // a start value that z = 1 mm beats
+  c.UF2p = 0;
+  c.UF1g = c.UF1p = 0;
+  ScanZStar(c);
+  EXPECT_DOUBLE_EQ(c.zStar, z);
+  EXPECT_EQ(c.UF2g, 1.0f);
+  EXPECT_EQ(c.M2gSd, c.M2SdHigh);  // case 3's moment, not case 4's 1
+}
+
+}  // namespace
+}  // namespace girder
