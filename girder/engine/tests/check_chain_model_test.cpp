@@ -918,6 +918,21 @@ TEST(CheckChainModel, ReproducesTheWorkedExamples) {
     EXPECT_TRUE(Near(g.Iz, 2.0297e6, 1e-4));
     EXPECT_TRUE(Near(g.flangeRatio, 5.79, 1e-3));
   }
+  {  // the same as a T row: no flange offset
+    const ModelGirder g = modelGirder(With(pt::TTable, kLRow, pt::LTable, kLRow));
+    EXPECT_TRUE(Near(g.Iz, 8.505e5, 1e-4));
+    EXPECT_TRUE(Near(g.flangeRatio, 2.89, 1e-3));
+  }
+  {  // flat bar 200x12 and RHS 300x200x10
+    const ModelGirder f = modelGirder(With(pt::FlatBarTable, kFlat, pt::LTable, kLRow));
+    EXPECT_EQ(f.Iy, 8.0e6);
+    EXPECT_EQ(f.Iz, 2.88e4);
+    const ModelGirder r = modelGirder(With(pt::RHS, {300, 200, 10, 0, 0}, pt::LTable, kLRow));
+    EXPECT_EQ(r.A, 9600);
+    EXPECT_EQ(r.hw, 280);
+    EXPECT_TRUE(Near(r.Iy, 1.2072e8, 1e-4));
+    EXPECT_EQ(r.flangeRatio, 18);
+  }
   {  // U 300x200x10
     const ModelGirder g = modelGirder(With(pt::UProfile, {300, 200, 10, 0, 0}, pt::LTable, kLRow));
     EXPECT_EQ(g.A, 7800);
@@ -934,6 +949,9 @@ TEST(CheckChainModel, ReproducesTheWorkedExamples) {
     double B = 0;
     modelStiffener(With(pt::TBuiltUp, kTBuiltUp, pt::LTable, kLRow), m, B);
     EXPECT_TRUE(Near(m.Is, 6.2652e7, 1e-4));
+    modelStiffener(With(pt::TBuiltUp, kTBuiltUp, pt::FlatBarTable, kFlat), m, B);
+    EXPECT_EQ(m.As, 2400);
+    EXPECT_TRUE(Near(m.Is, 3.2600e7, 1e-4));
     modelStiffener(With(pt::TBuiltUp, kTBuiltUp, pt::IBuiltUp, kIStiffener), m, B);
     EXPECT_EQ(m.As, 5808);
     EXPECT_TRUE(Near(m.Is, 1.8930e8, 1e-4));
