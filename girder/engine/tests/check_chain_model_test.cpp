@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "girder/engine/calculate.h"
@@ -73,6 +74,7 @@ struct ModelResult {
   double LGto = -1;
   float fT = 0, fkp = 0, tau2 = 0;
   double fE = 0, fkg = 0, fyMix = 0, tau1 = 0, C = 0, p0 = 0;
+  double lambdaT = -1, lambdaG = 0, lambdaP = 0, plateSlenderness = 0;  // the branches taken
   double M1SdLow = 0, M1SdHigh = 0, M2SdHigh = 0;
   float M2SdLow = 0;
   double VSd = 0, NSd = 0, NkgRd = 0, NkpRd = 0, NRd = 0, NE = 0, M1gRd = 0, M1pRd = 0, M2gRd = 0;
@@ -288,6 +290,7 @@ ModelResult RunModel(const ModelInput& in) {
   const auto cx = [](double lp) { return lp > 0.673 ? (lp - 0.22) / (lp * lp) : 1.0; };
   if (in.method == 0) {
     const double lp = slender(m.sFree);
+    m.plateSlenderness = lp;
     const double Cx = cx(lp);
     const double Cxs = std::sqrt(1 - sq(m.Sigxs / (Cx * fyp)));
     const auto Cy = [&](double li) {
@@ -297,7 +300,8 @@ ModelResult RunModel(const ModelInput& in) {
     m.le = (in.l1 * Cxs * cy1 * cTau + in.l2 * Cxs * cy2 * cTau) / 2;
   } else {
     const double C0 = std::sqrt(1 - sq(static_cast<double>(m.Sigxs) / fyp));
-    const double Cx1 = cx(slender(l1f));
+    m.plateSlenderness = slender(l1f);
+    const double Cx1 = cx(m.plateSlenderness);
     const double l2whole = std::nearbyint(l2f);  // halves to even (the default rounding mode)
     const float lp2 = static_cast<float>(slender(l2whole));
     const double Cx2 = cx(lp2);
@@ -455,13 +459,16 @@ ModelResult RunModel(const ModelInput& in) {
       m.LGto = cc * g.B * std::sqrt(AfE / (fyg * (g.Af + g.Aw / 3)));
     }
     const double lT = std::sqrt(fyg / fET);
+    m.lambdaT = lT;
     m.fT = lT > 0.6 ? static_cast<float>(curve(fyg, lT, 0.35 * (lT - 0.6))) : fyg;
   }
   m.fE = pi2 * E * sq(m.ieff) / sq(m.lk);
   const double lG = std::sqrt(m.fT / m.fE);
+  m.lambdaG = lG;
   m.fkg = lG > 0.2 ? curve(m.fT, lG, (0.34 + 0.08 * m.zt / m.ieff) * (lG - 0.2)) : m.fT;
   m.fyMix = (fyp * t * le + fyg * g.A) / (g.A + t * le);
   const double lP = std::sqrt(m.fyMix / m.fE);
+  m.lambdaP = lP;
   m.fkp = lP > 0.2 ? static_cast<float>(curve(m.fyMix, lP, (0.34 + 0.08 * m.zp / m.ieff) * (lP - 0.2))) : fyp;
 
   const float e18 = 18.0f * E;
@@ -638,11 +645,44 @@ class CheckChainModelTest : public test_support::GirderFixture {
     Calculate(session);
   }
 
+  // Which branches of the check the table reaches, so that a case edited away cannot leave one
+  // untested unnoticed.
+  std::map<std::string, bool> reached;
+
+  void Note(const ModelInput& in, const ModelResult& m) {
+    const bool sniped = in.sniped == 1;
+    const double lever = m.NSd * m.zStar;
+    reached["support case 1 (M1SdHigh >= 0)"] |= !sniped && m.M1SdHigh >= 0;
+    reached["support case 2 (M1SdLow <= 0)"] |= !sniped && m.M1SdLow <= 0;
+    reached["field case 3 (M2SdHigh >= 0)"] |= !sniped && m.M2SdHigh >= 0;
+    reached["field case 4 (M2SdLow <= 0)"] |= !sniped && m.M2SdLow <= 0;
+    reached["sniped field, moment at least NSd z"] |= sniped && m.M2SdHigh >= 0 && m.M2SdHigh >= lever;
+    reached["sniped field, moment below NSd z"] |= sniped && m.M2SdHigh >= 0 && m.M2SdHigh < lever;
+    reached["sniped field, negative moment"] |= sniped && m.M2SdLow <= 0;
+    reached["z* moved by the scan"] |= in.zStarOptimize == 1 && !sniped && m.zStar != 0;
+    reached["plate slenderness above 0.673"] |= m.plateSlenderness > 0.673;
+    reached["plate slenderness at most 0.673"] |= in.method == 0 && m.plateSlenderness <= 0.673;
+    reached["web in class 2 or more, plate in compression"] |= m.classMC >= 2;
+    reached["class-4 web reduced"] |= in.webClass4 == 0 && (m.classN == 4 || m.classMT == 4);
+    reached["class-4 web not reduced"] |= in.webClass4 == 1 && (m.classN == 4 || m.classMT == 4);
+    reached["torsional slenderness above 0.6"] |= m.lambdaT > 0.6;
+    reached["torsional slenderness at most 0.6"] |= m.lambdaT >= 0 && m.lambdaT <= 0.6;
+    reached["girder-side column curve"] |= m.lambdaG > 0.2;
+    reached["plate-side column curve"] |= m.lambdaP > 0.2;
+    reached["plate side at most 0.2 (fkp = fyp)"] |= m.lambdaP <= 0.2;
+    reached["shear factor C of p0"] |= m.C > 0;
+    reached["p0 at its minimum"] |= m.p0 == 0.02 * (in.t + m.As / in.s) / m.lMean * (std::fabs(m.Sigxs) + m.C * std::fabs(in.Tau));
+    reached["buckling length at half the span"] |= m.lkRecommended == static_cast<float>(0.5 * in.Lg);
+    reached["shear usage factor above 0.5"] |= m.UF1v > 0.5;
+    reached["typed buckling length"] |= in.manualContinuous == 1 || in.manualSniped == 1;
+  }
+
   void Compare(const ChainCase& k) {
     SCOPED_TRACE(k.name);
     RunEngine(k.in);
     ASSERT_EQ(session.CalculationError, 0) << session.CalculationFailure;
     const ModelResult m = RunModel(k.in);
+    Note(k.in, m);
     const GirderCase& c = record();
     // A case named for a slender web must reach class 4, or it tests nothing of the reductions.
     if (std::string(k.name).find("class 4") != std::string::npos || std::string(k.name).find("slender") != std::string::npos) {
@@ -905,6 +945,7 @@ std::vector<ChainCase> Cases() {
 
 TEST_F(CheckChainModelTest, EngineAgreesWithTheModelOverTheTableOfCases) {
   for (const ChainCase& k : Cases()) Compare(k);
+  for (const auto& [branch, hit] : reached) EXPECT_TRUE(hit) << "no case reaches: " << branch;
 }
 
 // The model itself reproduces the worked examples of the check.
