@@ -140,6 +140,9 @@ std::string Fenra2Window::gradeName() const {
 
 void Fenra2Window::applyGradeForThickness() {
   auto& c = session_.record;
+  // A grade number below the list was said when the file was read and counts as the user's own
+  // grade: nothing to apply, nothing to say again at every thickness.
+  if (c.grade < 0) return;
   plate::ApplyPlateGrade(session_.grades, c.grade, c.t, c.fy, ports_.notifier);
 }
 
