@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -231,8 +232,10 @@ void Fenra2Window::resizeEvent(QResizeEvent* event) {
 }
 
 void Fenra2Window::closeEvent(QCloseEvent* event) {
-  // The case is not saved and nothing asks: closing the main window ends the program.
+  // The case is not saved and nothing asks: closing the main window ends the program, also
+  // while the help window is still open beside it.
   event->accept();
+  QCoreApplication::quit();
 }
 
 }  // namespace fenra2
