@@ -1,6 +1,8 @@
 // Closing the main window ends the program, also while the help window is open beside it.
 #include <QTimer>
 
+#include <functional>
+
 #include "freeedgeplate/app/tests/support/fenra2_window_fixture.h"
 #include "platform/qt/qt_help_viewer.h"
 

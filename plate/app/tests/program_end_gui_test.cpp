@@ -1,6 +1,8 @@
 // Closing the main window ends the program, also while the help window is open beside it.
 #include <QTimer>
 
+#include <functional>
+
 #include "platform/qt/qt_help_viewer.h"
 #include "plate/app/tests/support/fenra1_window_fixture.h"
 
