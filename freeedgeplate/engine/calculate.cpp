@@ -59,6 +59,9 @@ CheckOutcome Calculate(FreeEdgePlateCase& c) {
     if (c.gm == 0) throw StepFailure{"Sigxrd = fy Cx / gm: division by zero (gm = 0)"};
     c.Sigxrd = checked(fy * c.Cx / c.gm, "Sigxrd");
     if (c.Sigxrd == 0) throw StepFailure{"UF = -Sigx / Sigxrd: division by zero (Sigxrd = 0)"};
+    // A negative resistance (a material factor below zero) carries nothing: the quotient would
+    // be a negative, passing usage factor.
+    if (c.Sigxrd < 0) throw StepFailure{"Sigxrd is negative: the plate has no buckling resistance"};
     c.UF = checked(-c.Sigx / c.Sigxrd, "UF");
   } catch (const StepFailure& failure) {
     std::string what = failure.what;

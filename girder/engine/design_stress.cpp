@@ -8,7 +8,7 @@ void ComputeDesignStresses(GirderSession& session) {
   GirderCase& c = session.record;
   const double span = c.Lg;
   const double slope = c.Sigx3 - c.Sigx1;
-  const double x1 = c.Sigx1 + slope * Divide(0.25 * span, span, "the design stress (girder span Lg = 0)");
+  const double x1 = c.Sigx1 + Divide(slope * (0.25 * span), span, "the design stress (girder span Lg = 0)");
   const float x2 = Single(c.Sigx1 + slope * (0.75 * span) / span, "the design stress Sigxs");
   float sigxs = x1 < x2 ? Single(x1, "the design stress Sigxs") : x2;
   if (!(sigxs < 0)) sigxs = 0;  // tension counts as no stress

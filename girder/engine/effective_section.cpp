@@ -149,17 +149,57 @@ void sectionClasses(GirderCase& c, double eps) {
   }
 }
 
-// A web of class 4 under axial force: the ineffective part of the web is taken off Ae and Ie.
+// The webs of the section: an RHS and a U stand on two walls, as their shear area counts them.
+double webCount(int girderType) { return girderType == pt::RHS || girderType == pt::UProfile ? 2 : 1; }
+
+// A web of class 4 under axial force: the ineffective part of every web is taken off Ae and Ie.
 void reduceForAxialForce(GirderCase& c) {
   const GirderSection& g = c.girder;
+  const double webs = webCount(c.girderType);
   const double lambda = 0.525 * g.webRatio * Root(Divide(c.fyg, c.E, "the class-4 web (E = 0)"), "the class-4 web");
   const double rho = lambda > 0.673 ? (lambda - 0.22) / Square(lambda) : 1;
-  c.Ae = Single(c.Agross - (1 - rho) * g.tw * g.hw, "the effective area Ae");
-  c.Ie = c.Ie - g.tw / 12 * Cube((1 - rho) * g.hw);
+  c.Ae = Single(c.Agross - webs * (1 - rho) * g.tw * g.hw, "the effective area Ae");
+  c.Ie = c.Ie - webs * (g.tw / 12 * Cube((1 - rho) * g.hw));
+}
+
+// The effective section of an RHS or U girder whose walls have the hole of a class-4 web in
+// bending: the plate strip, the far flange, the RHS's flange on the plate and both walls, each
+// effective be1 below its top and (tension part + be2) from its foot, an RHS's walls starting
+// one wall thickness above the plate. Gives the neutral axis and the moment of inertia.
+struct EffectiveAxis {
+  double z = 0;
+  double I = 0;
+};
+
+EffectiveAxis closedSectionWithHoles(const GirderCase& c, double be1, double lower) {
+  const GirderSection& g = c.girder;
+  const double t = c.t, tw = g.tw, hw = g.hw;
+  const bool rhs = c.girderType == pt::RHS;
+  const double foot = rhs ? tw : 0;
+  struct Part {
+    double area, z, own;
+  };
+  const Part parts[] = {
+      {c.le * t, 0, c.le * Cube(t) / 12},
+      {g.B * g.tf, g.H + t / 2 - g.tf / 2, g.B * Cube(g.tf) / 12},
+      {rhs ? g.B * tw : 0, t / 2 + tw / 2, rhs ? g.B * Cube(tw) / 12 : 0},
+      {2 * be1 * tw, foot + hw + t / 2 - be1 / 2, 2 * tw * Cube(be1) / 12},
+      {2 * lower * tw, foot + t / 2 + lower / 2, 2 * tw * Cube(lower) / 12},
+  };
+  double area = 0, moment = 0;
+  for (const Part& p : parts) {
+    area += p.area;
+    moment += p.area * p.z;
+  }
+  EffectiveAxis axis;
+  axis.z = Divide(moment, area, "the class-4 web (effective area 0)");
+  for (const Part& p : parts) axis.I += p.own + p.area * Square(p.z - axis.z);
+  return axis;
 }
 
 // A web of class 4 in bending with the plate in tension: the web is compressed at the girder's
-// flange, and a hole of the ineffective height opens 0.4 beff below the web's top.
+// flange, and a hole of the ineffective height opens 0.4 beff below the web's top (in both walls
+// of an RHS or U).
 void reduceForBendingPlateInTension(GirderCase& c, double eps) {
   const GirderSection& g = c.girder;
   const double t = c.t, hw = g.hw, tw = g.tw, H = g.H;
@@ -180,13 +220,20 @@ void reduceForBendingPlateInTension(GirderCase& c, double eps) {
   const double tensionPart = hw - bc;
   const double lower = tensionPart + be2;  // the effective web from the plate up to the hole
 
-  const double aeff = c.Agross - hole * tw;
-  const double zeff = Divide(flangeB * flangeT * (H + t / 2 - flangeT / 2) + hw * tw * (hw / 2 + t / 2) -
-                                 hole * tw * (hw - be1 + t / 2 - hole / 2),
-                             aeff, "the class-4 web (effective area 0)");
-  const double ieff = (flangeB * Cube(flangeT) + tw * Cube(be1) + tw * Cube(lower)) / 12 + c.le * Cube(t) / 12 +
-                      c.le * t * Square(zeff) + flangeB * flangeT * Square(hw + t / 2 + flangeT / 2 - zeff) +
-                      be1 * tw * Square(hw + t / 2 - be1 / 2 - zeff) + lower * tw * Square(lower / 2 + t / 2 - zeff);
+  double zeff = 0, ieff = 0;
+  if (webCount(c.girderType) == 2) {
+    const EffectiveAxis axis = closedSectionWithHoles(c, be1, lower);
+    zeff = axis.z;
+    ieff = axis.I;
+  } else {
+    const double aeff = c.Agross - hole * tw;
+    zeff = Divide(flangeB * flangeT * (H + t / 2 - flangeT / 2) + hw * tw * (hw / 2 + t / 2) -
+                      hole * tw * (hw - be1 + t / 2 - hole / 2),
+                  aeff, "the class-4 web (effective area 0)");
+    ieff = (flangeB * Cube(flangeT) + tw * Cube(be1) + tw * Cube(lower)) / 12 + c.le * Cube(t) / 12 +
+           c.le * t * Square(zeff) + flangeB * flangeT * Square(hw + t / 2 + flangeT / 2 - zeff) +
+           be1 * tw * Square(hw + t / 2 - be1 / 2 - zeff) + lower * tw * Square(lower / 2 + t / 2 - zeff);
+  }
   c.WepTension = Divide(ieff, zeff, "the class-4 section modulus Wep (zeff = 0)");
   c.WegTension = Divide(ieff, Single(H + t / 2 - zeff, "the class-4 distance to the girder's edge"),
                         "the class-4 section modulus Weg");

@@ -31,7 +31,7 @@ void freeWidths(GirderCase& c) {
 // 0.525 b / t sqrt(fy / E): the slenderness of a plate field of width b.
 double plateSlenderness(const GirderCase& c, double width) {
   const double t = c.t;
-  return 0.525 * Divide(width, t, "the plate slenderness (plate thickness t = 0)") *
+  return Divide(0.525 * width, t, "the plate slenderness (plate thickness t = 0)") *
          Root(Divide(c.fyp, c.E, "the plate slenderness (E = 0)"), "the plate slenderness: fyp / E is negative");
 }
 

@@ -21,6 +21,14 @@ void raise(Factor& uf, Moment& moment, double candidate, double designMoment) {
   }
 }
 
+// The same for the field factor on the girder side, held as wide as the caller compares it.
+void raiseFieldGirder(InteractionResult& r, double candidate, double designMoment) {
+  if (candidate > r.uf2g) {
+    r.uf2g = r.uf2gSingle ? static_cast<double>(StoreSingle(candidate)) : candidate;
+    store(r.m2g, designMoment);
+  }
+}
+
 // The terms every formula shares, formed once.
 struct Terms {
   double nsd, kg, kp, n, k;
@@ -40,22 +48,23 @@ struct Terms {
 // Case 3 of the continuous girder: the field moment with p0 added, when it is not negative.
 void fieldHogging(const GirderCase& c, const Terms& x, double z, InteractionResult& r) {
   const double m = c.M2SdHigh;
-  raise(r.uf2g, r.m2g, x.kg + (m - x.nsd * z) / (x.m2gRd * x.k), m);
+  raiseFieldGirder(r, x.kg + (m - x.nsd * z) / (x.m2gRd * x.k), m);
   raise(r.uf2p, r.m2p, x.kp - x.n + (m - x.nsd * z) / (x.m2pRd * x.k), m);
 }
 
 // Case 4: the field moment with p0 taken off, when it is not positive.
 void fieldSagging(const GirderCase& c, const Terms& x, double z, InteractionResult& r) {
   const double m = c.M2SdLow;
-  raise(r.uf2g, r.m2g, x.kg - x.n + (std::fabs(m) + x.nsd * z) / (x.m2gRd * x.k), -m);
+  raiseFieldGirder(r, x.kg - x.n + (std::fabs(m) + x.nsd * z) / (x.m2gRd * x.k), -m);
   raise(r.uf2p, r.m2p, x.kp + (std::fabs(m) + x.nsd * z) / (x.m2pRd * x.k), -m);
 }
 
 }  // namespace
 
-InteractionResult ContinuousInteraction(const GirderCase& c, double z) {
+InteractionResult ContinuousInteraction(const GirderCase& c, double z, FieldGirderFactor uf2g) {
   const Terms x(c);
   InteractionResult r;
+  r.uf2gSingle = uf2g == FieldGirderFactor::Single;
   if (c.M1SdHigh >= 0) {
     const double m = c.M1SdHigh;
     raise(r.uf1g, r.m1g, x.kg + (m - x.nsd * z) / (x.m1gRd * x.k), m);
@@ -80,7 +89,7 @@ InteractionResult SnipedInteraction(const GirderCase& c, double z) {
       fieldHogging(c, x, z, r);
     } else {
       const double m = c.M2SdHigh;
-      raise(r.uf2g, r.m2g, x.kg - x.n + (x.nsd * z - m) / (x.m2gRd * x.k), m);
+      raiseFieldGirder(r, x.kg - x.n + (x.nsd * z - m) / (x.m2gRd * x.k), m);
       raise(r.uf2p, r.m2p, x.kp + (x.nsd * z - m) / (x.m2pRd * x.k), m);
     }
   }

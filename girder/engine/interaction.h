@@ -10,14 +10,21 @@ struct GirderCase;
 // Four usage factors and the design moment (taken positive) that gave each.
 struct InteractionResult {
   double uf1g = 0, uf1p = 0, uf2p = 0;
-  float uf2g = 0;  // single precision, as stored
+  // The field factor on the girder side: single precision as the case stores it while the check
+  // proper compares its cases (uf2gSingle); the z* scan compares in double precision.
+  double uf2g = 0;
+  bool uf2gSingle = true;
   double m1g = 0, m1p = 0, m2g = 0;
   float m2p = 0;
 };
 
+// How the field factor on the girder side is held while the cases are compared.
+enum class FieldGirderFactor { Single, Double };
+
 // The four cases of a continuous girder at lever z (m), in order; a candidate replaces a usage
 // factor (and its moment) only when strictly greater, so 0 or negative ones never do.
-InteractionResult ContinuousInteraction(const GirderCase& c, double z);
+InteractionResult ContinuousInteraction(const GirderCase& c, double z,
+                                        FieldGirderFactor uf2g = FieldGirderFactor::Single);
 
 // The field cases of a sniped girder at lever z; the support factors stay 0.
 InteractionResult SnipedInteraction(const GirderCase& c, double z);

@@ -29,14 +29,14 @@ void ScanZStar(GirderCase& c) {
   const long last = static_cast<long>(c.zpWhole) - 1;
   for (long i = first; i <= last; ++i) {
     const double z = static_cast<double>(i) * 0.001 + 0.001;
-    const InteractionResult r = ContinuousInteraction(c, z);
+    const InteractionResult r = ContinuousInteraction(c, z, FieldGirderFactor::Double);
     const float g = StoreSingle(governing(r.uf1g, r.uf1p, r.uf2g, r.uf2p));
     if (g < best) {
       c.UF1g = r.uf1g;
       c.M1gSd = r.m1g;
       c.UF1p = r.uf1p;
       c.M1pSd = r.m1p;
-      c.UF2g = r.uf2g;
+      c.UF2g = StoreSingle(r.uf2g);
       c.M2gSd = r.m2g;
       c.UF2p = r.uf2p;
       c.M2pSd = r.m2p;

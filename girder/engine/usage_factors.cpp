@@ -81,7 +81,7 @@ void markEulerFailure(GirderCase& c) {
 void takeInteraction(GirderCase& c, const InteractionResult& r) {
   c.UF1g = r.uf1g;
   c.UF1p = r.uf1p;
-  c.UF2g = r.uf2g;
+  c.UF2g = StoreSingle(r.uf2g);  // already single precision: the check proper compares it so
   c.UF2p = r.uf2p;
   c.M1gSd = r.m1g;
   c.M1pSd = r.m1p;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -211,8 +212,10 @@ bool Fenra1Window::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Fenra1Window::closeEvent(QCloseEvent* event) {
-  // The case is not saved and nothing asks: closing the main window ends the program.
+  // The case is not saved and nothing asks: closing the main window ends the program, also
+  // while the help window is still open beside it.
   event->accept();
+  QCoreApplication::quit();
 }
 
 }  // namespace fenra1

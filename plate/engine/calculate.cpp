@@ -69,6 +69,34 @@ double LoadedLength(const PlateCase& c, double SigyMin, double SigyMax) {
   return std::abs(c.l * SigyMin / (SigyMax - SigyMin));
 }
 
+// A control that fails for want of resistance: its usage factor has no value (it shows "-" in
+// light red, never as a small or negative number that would pass) and the run's error state says
+// why. The other controls keep their values.
+void FailControl(PlateSession& session, double& usageFactor, const std::string& why) {
+  usageFactor = std::numeric_limits<double>::quiet_NaN();
+  if (!session.CalculationMessage.empty()) session.CalculationMessage += "; ";
+  session.CalculationMessage += why;
+  session.CalculationError = true;
+}
+
+// The buckling resistance of the stress state, when it is zero or below (or has no value).
+const char* BucklingResistanceWithoutStrength(const PlateCase& c) {
+  switch (c.PlateStressCase) {
+    case 1:
+    case 2:
+    case 7:
+      return c.Sigxrd > 0 ? nullptr : "Sigxrd";
+    case 3:
+    case 4:
+    case 6:
+      return c.Nyrd > 0 ? nullptr : "Nyrd";
+    case 5:
+      return c.Taurd > 0 ? nullptr : "Taurd";
+    default:
+      return nullptr;
+  }
+}
+
 void Run(PlateSession& session) {
   PlateCase& c = session.record;
   const double fy = c.fy;
@@ -111,6 +139,7 @@ void Run(PlateSession& session) {
                         VonMises(c.Sigx2, c.Sigy3, tau), VonMises(c.Sigx1, c.Sigy3, tau),
                         VonMises(SigxMean, SigyMean, tau)});
   c.UFvm = Checked(c.gm * (c.SigjMax / fy), "the usage factor of the stress control");
+  if (!(c.gm > 0)) FailControl(session, c.UFvm, "the material factor gm is zero or negative");
 
   // Longitudinal buckling: elastic buckling stress, reduced slenderness, reduction factor.
   const double sigmaE = kPi * kPi * c.E / 12 / 0.91;
@@ -119,11 +148,13 @@ void Run(PlateSession& session) {
   c.Cx = Checked(c.lambdap <= 0.673 ? 1.0 : (c.lambdap - 0.22) / Square(c.lambdap), "the reduction factor Cx");
 
   // Transverse and shear reduction factors.
+  bool transverseAboveResistance = false;
   const double transverseFactor = c.Cx * s / l + 0.1 * (1 - s / l) * Square(1 + 0.276 / Square(c.lambdap));
   if (SigyMin < 0) {
     const float Sigyr = static_cast<float>(fy * transverseFactor);
     const double q = Square(c.Sigysd / static_cast<double>(Sigyr));
     if (q > 1) {
+      transverseAboveResistance = true;
       if (session.notifier) session.notifier->show(kCyNegativeRootMessage, platform::MessageIcon::Information);
       c.Cy = 0.0001;
     } else {
@@ -180,7 +211,17 @@ void Run(PlateSession& session) {
       c.UFbu = 0;
       break;
   }
-  Checked(c.UFbu, "the usage factor of the buckling control");
+  // A resistance of zero or below carries nothing, whatever sign the quotient takes. In the
+  // combined state a transverse stress above its resistance (Cy = 0.0001) fails the plate too,
+  // also where the quotient would pass, as it does under longitudinal tension.
+  if (const char* resistance = BucklingResistanceWithoutStrength(c)) {
+    FailControl(session, c.UFbu,
+                std::string("the buckling resistance ") + resistance + " is zero or negative: the plate buckles");
+  } else if (c.PlateStressCase == 7 && transverseAboveResistance && !(c.UFbu > 1)) {
+    FailControl(session, c.UFbu, "the transverse stress Sigysd is above its resistance Sigyr: the plate buckles");
+  } else {
+    Checked(c.UFbu, "the usage factor of the buckling control");
+  }
 
   // Lateral pressure.
   c.Sigj = VonMises(SigxMean, SigyMean, tau);
@@ -191,7 +232,12 @@ void Run(PlateSession& session) {
   const double Psiy = D / rootY;
   c.Prd = static_cast<float>(Square(t / s) * (4 * fy / c.gm) * (Psix + Square(s / l) * Psiy));
   Checked(c.Prd, "the lateral-pressure resistance Prd");
-  c.UFla = Checked(c.p > 0 ? c.p / static_cast<double>(c.Prd) : 0.0, "the usage factor of the lateral-pressure control");
+  if (c.p > 0 && !(c.Prd > 0)) {
+    // The equivalent stress of the mean stresses at or above fy leaves no resistance to pressure.
+    FailControl(session, c.UFla, "the lateral-pressure resistance Prd is zero or negative: the plate fails under the pressure");
+  } else {
+    c.UFla = Checked(c.p > 0 ? c.p / static_cast<double>(c.Prd) : 0.0, "the usage factor of the lateral-pressure control");
+  }
 }
 
 }  // namespace

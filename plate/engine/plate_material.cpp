@@ -13,7 +13,8 @@ namespace plate {
 bool ReadPlateGradeTable(const std::string& appFolder, stiffener::GradeTable& table, std::int16_t defaultGrade,
                          platform::Notifier* notifier) {
   if (!stiffener::ReadGradeTableFile(std::filesystem::path(appFolder), kPlateGradeFile, table, notifier)) return false;
-  stiffener::ReportGradeMissingFromTable(table, defaultGrade, kPlateGradeFile, "fy", notifier);
+  stiffener::ReportGradeMissingFromTable(table, defaultGrade, kPlateGradeFile, "fy", notifier,
+                                         "in the box of the Material frame");
   return true;
 }
 

@@ -31,7 +31,10 @@ class ResultWriter {
     Value(label, value, "#0.00");
   }
 
-  void Row(const char* caption, const char* valueLabel, const char* unitLabel, const char* captionText, double value,
+  // The value keeps its field's width: Tau and Taurd are single-precision fields and round as
+  // floats ("20.05" typed shows "20.1"), the forces and Sigxrd as doubles.
+  template <typename Number>
+  void Row(const char* caption, const char* valueLabel, const char* unitLabel, const char* captionText, Number value,
            const char* unit) {
     form_.setText(caption, captionText);
     Value(valueLabel, value, "#0.0");

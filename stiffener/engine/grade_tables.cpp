@@ -54,14 +54,15 @@ bool ReadGradeTableFile(const std::filesystem::path& folder, std::string_view fi
 }
 
 void ReportGradeMissingFromTable(const GradeTable& table, std::int16_t grade, std::string_view fileName,
-                                 std::string_view yieldName, platform::Notifier* notifier) {
+                                 std::string_view yieldName, platform::Notifier* notifier,
+                                 std::string_view whereTyped) {
   if (!notifier || grade < 0 || grade < table.last()) return;
   std::string text(fileName);
   text += " holds " + std::to_string(table.rows.size()) + " grades, too few for grade " +
           std::to_string(grade + 1) + " of the list (it needs at least " + std::to_string(grade + 2) +
           ", the last being the user-defined grade). " + std::string(yieldName) +
-          " is not taken from the table: choose a grade or type " + std::string(yieldName) +
-          " in the Material dialog.";
+          " is not taken from the table: choose a grade or type " + std::string(yieldName) + " " +
+          std::string(whereTyped) + ".";
   notifier->show(text);
 }
 

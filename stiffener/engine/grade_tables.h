@@ -35,7 +35,8 @@ bool ReadGradeTableFile(const std::filesystem::path& folder, std::string_view fi
 // Reports a table too short for a grade index chosen at start-up: with grade at or past the last
 // row nothing would be applied and the yield strength named yieldName would stay unset.
 void ReportGradeMissingFromTable(const GradeTable& table, std::int16_t grade, std::string_view fileName,
-                                 std::string_view yieldName, platform::Notifier* notifier);
+                                 std::string_view yieldName, platform::Notifier* notifier,
+                                 std::string_view whereTyped = "in the Material dialog");
 
 // The yield strength of one grade for a thickness: fy1 up to and including t1, fyk above t(k-1)
 // up to and including tk, fy7 above t6.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -140,6 +141,9 @@ std::string Fenra2Window::gradeName() const {
 
 void Fenra2Window::applyGradeForThickness() {
   auto& c = session_.record;
+  // A grade number below the list was said when the file was read and counts as the user's own
+  // grade: nothing to apply, nothing to say again at every thickness.
+  if (c.grade < 0) return;
   plate::ApplyPlateGrade(session_.grades, c.grade, c.t, c.fy, ports_.notifier);
 }
 
@@ -228,8 +232,10 @@ void Fenra2Window::resizeEvent(QResizeEvent* event) {
 }
 
 void Fenra2Window::closeEvent(QCloseEvent* event) {
-  // The case is not saved and nothing asks: closing the main window ends the program.
+  // The case is not saved and nothing asks: closing the main window ends the program, also
+  // while the help window is still open beside it.
   event->accept();
+  QCoreApplication::quit();
 }
 
 }  // namespace fenra2

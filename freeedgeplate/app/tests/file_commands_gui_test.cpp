@@ -165,6 +165,25 @@ TEST(Fenra2Files, AFileWithTheUsersOwnGradeOpensItsFyBox) {
   EXPECT_THAT(h.notifier.messages[0].text, HasSubstr("-1"));
 }
 
+TEST(Fenra2Files, AGradeBelowTheTableIsSaidOnceNotAtEveryThickness) {
+  Fenra2WindowHarness h;
+  ASSERT_TRUE(h.start());
+  freeedgeplate::FreeEdgePlateCase c = h.session.record;
+  c.grade = -1;
+  c.fy = 300;
+  h.fileDialogs.answer(h.folder.write("below.fe2", freeedgeplate::ProjectFileText(c)));
+  trigger(h, "mnuopen");
+  ASSERT_EQ(h.notifier.messages.size(), 1u);
+  // The file's fy stands through changes of thickness, Enter and leaving alike, without a word.
+  h.typeInto("it", "30");
+  h.pressEnter("it");
+  h.typeInto("it", "45");
+  h.pressTab("it");
+  EXPECT_EQ(h.session.record.fy, 300);
+  EXPECT_EQ(h.text("ifyk"), "300");
+  EXPECT_EQ(h.notifier.messages.size(), 1u);
+}
+
 TEST(Fenra2Files, OpeningWhileFyIsBeingTypedKeepsTheFyOfTheFile) {
   Fenra2WindowHarness h;
   ASSERT_TRUE(h.start());

@@ -137,6 +137,21 @@ TEST(FreeEdgePlateCheck, FailedStepsAreReportedAndLeaveNoOldResults) {
   }
 }
 
+// A material factor below zero (reported by its box, but the check still runs with it) gives a
+// negative resistance; the quotient would be a negative, passing usage factor. It fails instead.
+TEST(FreeEdgePlateCheck, ANegativeResistanceFailsTheCheck) {
+  FreeEdgePlateCase c = DefaultCase(355);
+  c.gm = -1.15f;
+  const CheckOutcome outcome = Calculate(c);
+  ASSERT_TRUE(outcome.failed);
+  EXPECT_NE(outcome.failure.find("Sigxrd"), std::string::npos) << outcome.failure;
+  EXPECT_TRUE(std::isnan(c.UF));
+  platform::RecordingViewPort view;
+  ShowResults(view, c, outcome, '.');
+  EXPECT_EQ(view.control("oufb").text, "-");
+  EXPECT_EQ(view.control("oufb").backColor, platform::BackColor::LightRed);
+}
+
 TEST(FreeEdgePlateCheck, AFailureIsClearedByTheNextGoodRun) {
   FreeEdgePlateCase c = DefaultCase(355);
   c.s = 0;

@@ -157,7 +157,6 @@ class DurvaWindow : public QMainWindow {
   bool batchRun_ = false;
   bool recalculateAgain_ = false;
   bool inputNewerThanResults_ = false;
-  int showProjectDepth_ = 0;
   long calculationCount_ = 0;
 
   // Frames and panels.

@@ -1,5 +1,6 @@
 // The main window's number boxes: Enter stores, rewrites, tests and moves on; leaving repeats the
 // test and recalculates in every case; the limit messages; the Enter chain; the text boxes.
+#include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -210,6 +211,22 @@ TEST_F(Boxes, ThePlatesYieldStrengthFollowsItsThickness) {
   h.session.record.fyp = 300;
   h.typeAndLeave("it", "60");
   EXPECT_EQ(h.session.record.fyp, 300.0f);
+}
+
+TEST_F(Boxes, ARunThatFailsIsShownInTheOutputFrameAndTheNextGoodRunClearsIt) {
+  h.typeAndLeave("im1", "1e30");  // a support moment beyond any section
+  h.typeInto("it", "0");
+  h.pressTab("it");
+  EXPECT_EQ(h.session.CalculationError, 1);
+  auto* label = h.control<QLabel>("calcerror");
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_FALSE(label->text().isEmpty());
+  EXPECT_NE(h.control<QLabel>("ouf1g")->text().toStdString(), "0.00");
+  h.typeAndLeave("im1", "0");
+  h.typeInto("it", "20");
+  h.pressEnter("it");
+  EXPECT_EQ(h.session.CalculationError, 0) << h.session.CalculationFailure;
+  EXPECT_FALSE(label->isVisible());
 }
 
 TEST(BoxesOnACommaSystem, AWordIsAMismatchThatChangesNothing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "girder/engine/check_steps.h"
 #include "girder/engine/checked_math.h"
 #include "girder/engine/girder_profile.h"
@@ -171,6 +173,53 @@ TEST_F(EffectiveSectionTest, SlenderFlatBarWebCountsNoFlangeLeftOverFromAnotherP
     moduli[i] = record().WegTension;
   }
   EXPECT_EQ(moduli[0], moduli[1]);
+}
+
+// A class-4 web loses its ineffective part in every wall: an RHS or U in both walls, as its shear
+// area counts both. Under axial force Ae loses (1 - ρ) tw hw per wall; in bending with the plate
+// in tension each wall loses its hole, be1 below the wall's top, and the effective neutral axis
+// (from the two moduli) is the centroid of what remains. The compressed side's modulus drops.
+TEST_F(EffectiveSectionTest, ClassFourReductionsTakeTheHoleOutOfEveryWall) {
+  struct Slender {
+    int type;
+    double H, B, tw, tf;
+  };
+  const Slender girders[] = {{pt::TBuiltUp, 1400, 250, 9, 20}, {pt::LBuiltUp, 1200, 200, 8, 16},
+                             {pt::FlatBarBuiltUp, 600, 0, 10, 0}, {pt::RHS, 1000, 300, 8, 0},
+                             {pt::UProfile, 1200, 400, 10, 0}};
+  for (const Slender& s : girders) {
+    SCOPED_TRACE(s.type);
+    record().WebClass4 = 1;
+    Prepare(s.type, s.H, s.B, s.tw, s.tf);
+    ComputeEffectiveSection(session);
+    const float grossArea = record().Ae;
+    const double grossWep = record().WepTension, grossWeg = record().WegTension;
+    ASSERT_EQ(record().webClassN, 4);
+    ASSERT_EQ(record().webClassMTension, 4);
+
+    record().WebClass4 = 0;
+    ComputeEffectiveSection(session);
+    const GirderSection& g = record().girder;
+    const double lambda = 0.525 * g.webRatio * std::sqrt(record().fyg / static_cast<double>(record().E));
+    const double rho = (lambda - 0.22) / (lambda * lambda);
+    const double walls = s.type == pt::RHS || s.type == pt::UProfile ? 2 : 1;
+    EXPECT_FLOAT_EQ(record().Ae, static_cast<float>(record().Agross - walls * (1 - rho) * g.tw * g.hw));
+    EXPECT_LT(record().Ae, grossArea);
+
+    const double t = record().t, eps = std::sqrt(235 / static_cast<double>(record().fyg));
+    const double compressed = record().zp - t / 2, bc = g.hw - compressed, psi = -compressed / bc;
+    const double lambdaP = g.webRatio / (28.4 * eps * std::sqrt(7.81 - 6.29 * psi + 9.78 * psi * psi));
+    const double rhoP = (lambdaP - 0.22) / (lambdaP * lambdaP);
+    const double be1 = 0.4 * rhoP * bc, hole = (1 - rhoP) * bc;
+    const double foot = s.type == pt::RHS ? g.tw : 0;  // an RHS's walls stand on its bottom wall
+    const double holeHeight = foot + g.hw + t / 2 - be1 - hole / 2;
+    const double expectedAxis = (g.A * (g.zc + t / 2) - walls * hole * g.tw * holeHeight) /
+                                (record().Agross - walls * hole * g.tw);
+    const double axis = (g.H + t / 2) / (1 + record().WepTension / record().WegTension);
+    EXPECT_TRUE(test_support::Near(axis, expectedAxis, 1e-6)) << "type " << s.type;
+    EXPECT_LT(record().WegTension, grossWeg);
+    (void)grossWep;
+  }
 }
 
 class UsageFactorTest : public GirderFixture {
@@ -374,6 +423,39 @@ TEST(GirderInteraction, SnipedFieldAtTheLeverTakesTheHoggingFormulas) {
   EXPECT_EQ(r.uf2g, 0.25f);  // 1 - 1 + (0.5 - 0.25)
   EXPECT_EQ(r.uf2p, 1.25);   // 1 + 0.25
   EXPECT_EQ(r.m2p, 0.25f);
+}
+
+}  // namespace
+}  // namespace girder
+
+namespace girder {
+namespace {
+
+// The scan keeps its field usage factor on the girder side in double precision while it compares
+// the two field cases; only the accepted value is stored in single precision. Here case 3 gives
+// 1 + 2e-10 and case 4 gives 1 + 1e-10, which lies between case 3 and its single-precision
+// value 1: case 3 and its moment stay.
+TEST(GirderInteraction, ScanComparesTheFieldCasesInDoublePrecision) {
+  GirderCase c;
+  c.NSd = 1e-7;
+  c.NkgRd = c.NkpRd = c.NRd = 1;  // the axial terms cancel in case 4
+  c.NE = std::numeric_limits<double>::infinity();
+  c.M1gRd = c.M1pRd = c.M2gRd = 1;
+  c.M2pRd = 1e30f;  // the plate side stays far below
+  c.M1SdHigh = -1;  // no support case applies
+  c.M1SdLow = 1;
+  const double z = 0.001;
+  c.M2SdHigh = 1 + 2e-10 - 1e-7 + c.NSd * z;  // case 3: 1e-7 + (M2SdHigh - NSd z) = 1 + 2e-10
+  c.M2SdLow = -1.0f;                            // case 4: (1 + NSd z) = 1 + 1e-10
+  c.ztWhole = 0;
+  c.zpWhole = 1;  // the scan tries z = 1 mm only
+  c.UF2g = 5;     // a start value that z = 1 mm beats
+  c.UF2p = 0;
+  c.UF1g = c.UF1p = 0;
+  ScanZStar(c);
+  EXPECT_DOUBLE_EQ(c.zStar, z);
+  EXPECT_EQ(c.UF2g, 1.0f);
+  EXPECT_EQ(c.M2gSd, c.M2SdHigh);  // case 3's moment, not case 4's 1
 }
 
 }  // namespace

@@ -276,3 +276,90 @@ TEST(PlateCheck, AGoodRunClearsTheErrorState) {
 
 }  // namespace
 }  // namespace plate
+
+namespace plate {
+namespace {
+
+// A resistance of zero or below leaves the plate nothing to carry its load with: the usage factor
+// fails (no value, light red) and the run's error state names the resistance, whatever sign the
+// quotient would have had. The other controls keep their values.
+struct NoResistanceCase {
+  const char* name;
+  Loads in;
+  bool bucklingFails, pressureFails;
+  const char* named;
+};
+
+TEST(PlateCheck, AResistanceOfZeroOrBelowFailsItsControl) {
+  const NoResistanceCase cases[] = {
+      // The mean equivalent stress is above fy: D < 0 and Prd < 0 under a pressure.
+      {"equivalent stress above fy", {.Sigx1 = -284, .Sigx2 = -284, .Sigy1 = 284, .Sigy3 = 284, .p = 0.01f},
+       false, true, "Prd"},
+      // Transverse tension above fy: Cy < 0, so Sigxrd < 0 under longitudinal compression.
+      {"transverse tension above fy", {.Sigx1 = -50, .Sigx2 = -50, .Sigy1 = 400, .Sigy3 = 400}, true, false, "Sigxrd"},
+      // A very thick plate far wider than long: the transverse resistance factor is negative.
+      {"plate wider than long", {.l = 500, .s = 5000, .t = 360, .Sigy1 = -50, .Sigy3 = -50}, true, false, "Nyrd"},
+      // The transverse stress above its resistance under longitudinal tension: Cy = 0.0001 and
+      // the quotient is a large negative number, which would pass.
+      {"transverse above resistance, longitudinal tension", {.Sigx1 = 50, .Sigx2 = 50, .Sigy1 = -300, .Sigy3 = -300},
+       true, false, "Sigyr"},
+  };
+  for (const auto& nc : cases) {
+    SCOPED_TRACE(nc.name);
+    PlateSession session = SessionFor(nc.in);
+    platform::RecordingNotifier notifier;
+    platform::RecordingViewPort form;
+    session.notifier = &notifier;
+    session.mainForm = &form;
+    Calculate(session);
+    const PlateCase& c = session.record;
+    EXPECT_TRUE(session.CalculationError);
+    EXPECT_NE(session.CalculationMessage.find(nc.named), std::string::npos) << session.CalculationMessage;
+    EXPECT_EQ(std::isnan(c.UFbu), nc.bucklingFails) << c.UFbu;
+    EXPECT_EQ(std::isnan(c.UFla), nc.pressureFails) << c.UFla;
+    EXPECT_TRUE(std::isfinite(c.UFvm));
+    for (const char* name : {"oufbu", "oufla"}) {
+      const bool fails = std::string(name) == "oufbu" ? nc.bucklingFails : nc.pressureFails;
+      if (!fails) continue;
+      EXPECT_EQ(form.control(name).text, "-") << name;
+      EXPECT_EQ(form.control(name).backColor, platform::BackColor::LightRed) << name;
+    }
+    EXPECT_TRUE(form.control("oerror").visible);
+  }
+}
+
+TEST(PlateCheck, ANegativePressureResistanceWithoutPressureIsNoFailure) {
+  PlateSession session = SessionFor({.Sigx1 = -284, .Sigx2 = -284, .Sigy1 = 284, .Sigy3 = 284});
+  ComputePlateCheck(session);
+  EXPECT_LT(session.record.Prd, 0);
+  EXPECT_FALSE(session.CalculationError) << session.CalculationMessage;
+  EXPECT_EQ(session.record.UFla, 0.0);
+}
+
+TEST(PlateCheck, TransverseStressAboveResistanceUnderCompressionKeepsItsFailingValue) {
+  PlateSession session = SessionFor({.Sigx1 = -10, .Sigx2 = -10, .Sigy1 = -300, .Sigy3 = -300});
+  ComputePlateCheck(session);
+  EXPECT_FALSE(session.CalculationError) << session.CalculationMessage;
+  EXPECT_GT(session.record.UFbu, 1.0);
+}
+
+}  // namespace
+}  // namespace plate
+
+namespace plate {
+namespace {
+
+// A material factor below zero (reported by its box, but the check still runs with it) would
+// make the stress control's usage factor negative and passing: it fails instead.
+TEST(PlateCheck, ANegativeMaterialFactorFailsTheStressControl) {
+  PlateSession session = SessionFor({.Sigx1 = -50, .Sigx2 = -50});
+  session.record.gm = -1.15f;
+  ComputePlateCheck(session);
+  EXPECT_TRUE(session.CalculationError);
+  EXPECT_NE(session.CalculationMessage.find("gm"), std::string::npos) << session.CalculationMessage;
+  EXPECT_TRUE(std::isnan(session.record.UFvm));
+  EXPECT_TRUE(std::isnan(session.record.UFbu)) << "Sigxrd is negative too";
+}
+
+}  // namespace
+}  // namespace plate

@@ -232,8 +232,10 @@ QMenu* TavroWindow::menu(const QString& name) const {
 }
 
 void TavroWindow::closeEvent(QCloseEvent* event) {
-  // The case is not saved and nothing asks: closing the main window ends the program.
+  // The case is not saved and nothing asks: closing the main window ends the program, also
+  // while the help window is still open beside it.
   event->accept();
+  QCoreApplication::quit();
 }
 
 }  // namespace tavro
