@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string_view>
 
 #include "girder/app/durva/durva_window.h"
 
@@ -27,14 +28,33 @@ struct ResultRow {
   const char* toolTip = nullptr;
 };
 
+// A result label never narrower than its value: a right-aligned label squeezed by the frame's
+// layout would cut off the leading digits, and a cut 130008.3 reads as 30008.3. It keeps room for
+// an everyday value (five digits and a decimal, a usage factor of two digits and two decimals),
+// so the columns do not jump.
+class ValueLabel : public QLabel {
+ public:
+  ValueLabel(const char* everyday, QWidget* parent) : QLabel(parent), everyday_(everyday) {}
+  QSize minimumSizeHint() const override {
+    const int everyday = fontMetrics().horizontalAdvance(everyday_);
+    const int value = fontMetrics().horizontalAdvance(text());
+    const QSize hint = QLabel::minimumSizeHint();
+    return {std::max(everyday, value) + 2 * frameWidth() + 2, hint.height()};
+  }
+  QSize sizeHint() const override { return minimumSizeHint(); }
+
+ private:
+  QString everyday_;
+};
+
+bool isUsageFactor(const char* name) { return std::string_view(name).substr(0, 3) == "ouf"; }
+
 QLabel* valueLabel(const char* name, QWidget* parent) {
-  auto* label = new QLabel(parent);
+  auto* label = new ValueLabel(isUsageFactor(name) ? "00.00" : "00000.0", parent);
   label->setObjectName(name);
   label->setFrameShape(QFrame::Panel);
   label->setFrameShadow(QFrame::Sunken);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // Room for a moment of five digits with its decimal.
-  label->setMinimumWidth(label->fontMetrics().horizontalAdvance("00000.0") + 2 * label->frameWidth() + 2);
   label->setAutoFillBackground(true);
   return label;
 }
@@ -42,9 +62,9 @@ QLabel* valueLabel(const char* name, QWidget* parent) {
 QWidget* resultColumn(std::initializer_list<ResultRow> rows, QWidget* parent) {
   auto* column = new QWidget(parent);
   auto* grid = new QGridLayout(column);
-  grid->setContentsMargins(2, 0, 2, 0);
+  grid->setContentsMargins(1, 0, 1, 0);
   grid->setVerticalSpacing(2);
-  grid->setHorizontalSpacing(3);
+  grid->setHorizontalSpacing(2);
   int r = 0;
   for (const ResultRow& row : rows) {
     auto* caption = new QLabel(row.caption, column);
@@ -128,8 +148,10 @@ void DurvaWindow::buildOutputFrame() {
   fr4_ = new QGroupBox("Output", central_);
   fr4_->setObjectName("fr4");
   auto* row = new QHBoxLayout(fr4_);
-  row->setContentsMargins(6, 4, 6, 4);
-  row->setSpacing(4);
+  // Tight spacing leaves the room to the values: a girder's resistances and moments can have six
+  // digits and a sign.
+  row->setContentsMargins(4, 4, 4, 4);
+  row->setSpacing(2);
   row->addWidget(resultColumn({{"le =", "le", "mm"},
                                {"Sigxs =", "ostsigxs", "MPa"},
                                {"p0 =", "op0", "MPa"},
