@@ -230,6 +230,20 @@ TEST_F(DatabaseTest, EachGirderIsListedAsIfItWereTheOnlyOne) {
   EXPECT_EQ(h.session.record.WebClass4, 1);
 }
 
+// An input file whose name already ends in "duo" would be its own listing: the listing is not
+// written over the girders it was computed from.
+TEST_F(DatabaseTest, TheListingNeverReplacesItsInputFile) {
+  withDialog("mnudatabase", [&](DatabaseDialog& d) {
+    openBatch(d, "set.duo", continuousBatch());
+    h.database->saveResult(d);
+  });
+  ASSERT_EQ(h.notifier.messages.size(), 1u);
+  EXPECT_EQ(h.notifier.texts().front().rfind("can't save file - " + h.folder.file("set.duo"), 0), 0u)
+      << h.notifier.texts().front();
+  EXPECT_EQ(h.folder.read("set.duo"), continuousBatch());
+  EXPECT_EQ(h.session.CurrentFile, h.folder.file("set.duo"));
+}
+
 TEST_F(DatabaseTest, ABadFileIsSaidAndChangesNothing) {
   withDialog("mnudatabase", [&](DatabaseDialog& d) {
     openBatch(d, "bad.dui", "\"Deck\",0,355,345,210000,1.15,0,0,0,0\r\n\"G1\",3,0,600");
