@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "girder/app/durva/definition_picture.h"
 #include "girder/app/tests/support/durva_window_fixture.h"
 #include "platform/core/number_format.h"
 
@@ -163,6 +164,16 @@ TEST_F(StartedWindow, GlassesShowTheDefinitionPictureAndAClickHidesIt) {
   EXPECT_NEAR(top.x(), 0.95 * (outer.width() - picture->width()), 1.5);
   QTest::mouseClick(picture, Qt::LeftButton);
   EXPECT_FALSE(picture->isVisible());
+}
+
+// Every text of the definition picture lies inside it: nothing is drawn on its outer edges.
+TEST(DefinitionPicture, NoTextRunsOffItsEdges) {
+  const QImage picture = definitionPicture().toImage();
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x : {0, 1, picture.width() - 2, picture.width() - 1}) {
+      ASSERT_EQ(picture.pixelColor(x, y), QColor(Qt::white)) << "at " << x << ", " << y;
+    }
+  }
 }
 
 TEST_F(StartedWindow, TrippingBracketNoteWhileLtHasTheFocusForOpenSections) {
