@@ -152,23 +152,33 @@ void DurvaWindow::buildOutputFrame() {
   // digits and a sign.
   row->setContentsMargins(4, 4, 4, 4);
   row->setSpacing(2);
-  row->addWidget(resultColumn({{"le =", "le", "mm"},
-                               {"Sigxs =", "ostsigxs", "MPa"},
-                               {"p0 =", "op0", "MPa"},
-                               {"z* =", "oz", "mm"}},
-                              fr4_));
-  row->addWidget(ruling(fr4_));
-  row->addWidget(resultColumn({{"NSd =", "onsd", "kN"},
-                               {"NRd =", "onrd", "kN"},
-                               {"NkgRd =", "onksrd", "kN"},
-                               {"NkpRd =", "onkprd", "kN"}},
-                              fr4_));
-  row->addWidget(ruling(fr4_));
-  row->addWidget(resultColumn({{"M1gRd =", "om1grd", "kNm"},
-                               {"M1pRd =", "om1prd", "kNm"},
-                               {"M2gRd =", "om2grd", "kNm"},
-                               {"M2pRd =", "om2prd", "kNm"}},
-                              fr4_));
+  // The first three columns hold four rows each: the error line of a failed run takes the room
+  // below them, wide enough for a message that names the failure with its values.
+  auto* shortColumns = new QHBoxLayout;
+  shortColumns->setSpacing(2);
+  shortColumns->addWidget(resultColumn({{"le =", "le", "mm"},
+                                        {"Sigxs =", "ostsigxs", "MPa"},
+                                        {"p0 =", "op0", "MPa"},
+                                        {"z* =", "oz", "mm"}},
+                                       fr4_));
+  shortColumns->addWidget(ruling(fr4_));
+  shortColumns->addWidget(resultColumn({{"NSd =", "onsd", "kN"},
+                                        {"NRd =", "onrd", "kN"},
+                                        {"NkgRd =", "onksrd", "kN"},
+                                        {"NkpRd =", "onkprd", "kN"}},
+                                       fr4_));
+  shortColumns->addWidget(ruling(fr4_));
+  shortColumns->addWidget(resultColumn({{"M1gRd =", "om1grd", "kNm"},
+                                        {"M1pRd =", "om1prd", "kNm"},
+                                        {"M2gRd =", "om2grd", "kNm"},
+                                        {"M2pRd =", "om2prd", "kNm"}},
+                                       fr4_));
+  auto* left = new QVBoxLayout;
+  left->setSpacing(2);
+  left->addLayout(shortColumns);
+  left->addWidget(errorLabel(fr4_));
+  left->addStretch(1);
+  row->addLayout(left);
   row->addWidget(ruling(fr4_));
   row->addWidget(resultColumn({{"Support:"},
                                {"M1gSd =", "om1gsd", "kNm"},
@@ -210,7 +220,6 @@ void DurvaWindow::buildOutputFrame() {
   zButtons->addWidget(Command3_);
   zButtons->addWidget(Command4_);
   side->addWidget(frz_);
-  side->addWidget(errorLabel(fr4_));
   side->addStretch(1);
   row->addLayout(side);
   row->addWidget(explanations("1 = Support\n2 = Field \ng = girder\np = plate \nv = shear", fr4_));

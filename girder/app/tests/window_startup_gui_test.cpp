@@ -130,6 +130,28 @@ TEST_F(StartedWindow, LargeResultsShowWholeInTheOutputFrame) {
   }
 }
 
+// The error line of a failed run names the failure whole, however long its message, clear of
+// the results and the z* buttons.
+TEST_F(StartedWindow, TheErrorLineOfAFailedRunShowsItsWholeMessage) {
+  auto* fr4 = h.control<QGroupBox>("fr4");
+  auto* error = h.control<QLabel>("calcerror");
+  h.window->view().setText("calcerror",
+                           "Calculation error: the axial force NSd = 12128.8 kN reaches the Euler force NE = 10430.5 "
+                           "kN: the girder buckles, the interaction usage factors fail");
+  h.window->view().setVisible("calcerror", true);
+  h.window->view().setText("shearnote", "UF > 0.50 additional control needed, ref ch 12.2.7/12.2.8");
+  for (int round = 0; round < 3; ++round) QApplication::processEvents();
+  const QRect line(error->mapTo(fr4, QPoint(0, 0)), error->size());
+  EXPECT_GE(line.height(), error->heightForWidth(line.width()));
+  EXPECT_TRUE(fr4->contentsRect().contains(line)) << line.x() << "," << line.y() << " " << line.width() << "x"
+                                                   << line.height();
+  for (const char* other : {"frz", "onkprd", "om2prd", "ouf2p", "shearnote"}) {
+    auto* w = fr4->findChild<QWidget*>(other);
+    ASSERT_NE(w, nullptr) << other;
+    EXPECT_FALSE(line.intersects(QRect(w->mapTo(fr4, QPoint(0, 0)), w->size()))) << other;
+  }
+}
+
 TEST_F(StartedWindow, MenuBarCarriesEveryCommandByItsName) {
   struct Item {
     const char* name;
