@@ -152,6 +152,19 @@ TEST_F(StartedWindow, TheErrorLineOfAFailedRunShowsItsWholeMessage) {
   }
 }
 
+// The frames take fixed fractions of the window: below its start size they would squeeze the
+// results until leading digits are cut off, so the window is not made smaller than that.
+TEST_F(StartedWindow, IsNotMadeSmallerThanItsStartSize) {
+  const QSize start = h.window->frameGeometry().size();
+  h.window->resize(800, 600);
+  h.window->activate();
+  QApplication::processEvents();
+  EXPECT_GE(h.window->frameGeometry().width(), start.width());
+  EXPECT_GE(h.window->frameGeometry().height(), start.height());
+  const auto* le = h.control<QLabel>("le");
+  EXPECT_GE(le->contentsRect().width(), le->fontMetrics().horizontalAdvance(le->text()));
+}
+
 TEST_F(StartedWindow, MenuBarCarriesEveryCommandByItsName) {
   struct Item {
     const char* name;
