@@ -51,9 +51,9 @@ void readGirderValues(ListFileReader& in, GirderDatabaseEntry& e) {
     case 1:
     case 3:
       skipNumbers(in, 1);
-      e.girderH = in.readSingle();
-      e.girderB = in.readSingle();
-      e.girderTw = in.readSingle();
+      e.girderH = in.readNumber();
+      e.girderB = in.readNumber();
+      e.girderTw = in.readNumber();
       e.girderTf = in.readSingle();
       e.webClassFlag = in.readInt16();
       break;
@@ -63,8 +63,8 @@ void readGirderValues(ListFileReader& in, GirderDatabaseEntry& e) {
       break;
     case 5:
       skipNumbers(in, 1);
-      e.girderH = in.readSingle();
-      e.girderTw = in.readSingle();
+      e.girderH = in.readNumber();
+      e.girderTw = in.readNumber();
       skipNumbers(in, 3);
       break;
     case 6:
@@ -74,9 +74,9 @@ void readGirderValues(ListFileReader& in, GirderDatabaseEntry& e) {
     case 7:
     case 8:
       skipNumbers(in, 1);
-      e.girderH = in.readSingle();
-      e.girderB = in.readSingle();
-      e.girderTw = in.readSingle();  // wall thickness
+      e.girderH = in.readNumber();
+      e.girderB = in.readNumber();
+      e.girderTw = in.readNumber();  // wall thickness
       skipNumbers(in, 2);
       break;
     default: break;  // checked by the caller before
@@ -93,23 +93,23 @@ void readStiffenerValues(ListFileReader& in, GirderDatabaseEntry& e) {
     case 1:
     case 3:
       skipNumbers(in, 1);
-      e.stiffenerH = in.readSingle();
-      e.stiffenerB = in.readSingle();
-      e.stiffenerTw = in.readSingle();
+      e.stiffenerH = in.readNumber();
+      e.stiffenerB = in.readNumber();
+      e.stiffenerTw = in.readNumber();
       e.stiffenerTf = in.readSingle();
       break;
     case 5:
       skipNumbers(in, 1);
-      e.stiffenerH = in.readSingle();
-      e.stiffenerTw = in.readSingle();
+      e.stiffenerH = in.readNumber();
+      e.stiffenerTw = in.readNumber();
       skipNumbers(in, 2);
       break;
     case 7:
     case 8:
       skipNumbers(in, 1);
-      e.stiffenerH = in.readSingle();
-      e.stiffenerB = in.readSingle();
-      e.stiffenerTw = in.readSingle();  // wall thickness
+      e.stiffenerH = in.readNumber();
+      e.stiffenerB = in.readNumber();
+      e.stiffenerTw = in.readNumber();  // wall thickness
       skipNumbers(in, 1);
       break;
     default: break;  // 9, the built-up I, carries none

@@ -27,17 +27,20 @@ struct GirderDatabaseHeader {
   std::int16_t ManualSniped = 0;  // read when the header is sniped
 };
 
-// One girder of the batch file. Every number holds a single-precision value.
+// One girder of the batch file. The profiles' H, B and tw are numbers (double precision), every
+// other value is single precision.
 struct GirderDatabaseEntry {
   std::string name;
   std::int16_t girderType = 0;
   std::int16_t girderRowL = 0, girderRowT = 0, girderRowF = 0, girderRowHP = 0;
   std::int16_t webClassFlag = 0;  // becomes WebClass4
-  float girderH = 0, girderB = 0, girderTw = 0, girderTf = 0;
+  double girderH = 0, girderB = 0, girderTw = 0;
+  float girderTf = 0;
   float lk = 0, mfContinuous = 0, ms = 0, mfSniped = 0;
   std::int16_t stiffenerType = 0;
   std::int16_t stiffenerRowL = 0, stiffenerRowT = 0, stiffenerRowF = 0, stiffenerRowHP = 0;
-  float stiffenerH = 0, stiffenerB = 0, stiffenerTw = 0, stiffenerTf = 0;
+  double stiffenerH = 0, stiffenerB = 0, stiffenerTw = 0;
+  float stiffenerTf = 0;
   float l1 = 0, l2 = 0, Lg = 0, Lt = 0, s = 0, t = 0, ng = 0;
   float Sigx1 = 0, Sigx3 = 0, Sigy = 0, Tau = 0, psd = 0, M1 = 0, M2 = 0, V1 = 0;
 };

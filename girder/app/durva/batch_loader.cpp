@@ -1,6 +1,7 @@
 #include "girder/app/durva/batch_loader.h"
 
 #include "girder/app/durva/batch_listing.h"
+#include "girder/engine/girder_case.h"
 #include "platform/core/number_parse.h"
 
 namespace durva {
@@ -68,13 +69,7 @@ void copyStiffener(const GirderDatabaseEntry& e, girder::GirderCase& c) {
 
 }  // namespace
 
-bool LoadDatabaseEntry(girder::GirderSession& session, const GirderDatabase& database, int index,
-                       DatabaseWindowSteps& window) {
-  if (index < 0 || index >= database.entryCount()) return false;
-  const GirderDatabaseHeader& h = database.header;
-  const GirderDatabaseEntry& e = database.entries[static_cast<std::size_t>(index)];
-  girder::GirderCase& c = session.record;
-
+void ApplyDatabaseHeader(const GirderDatabaseHeader& h, girder::GirderCase& c) {
   // The flags are converted first, so that a flag beyond a 16-bit integer changes nothing.
   const std::int16_t zStar = platform::toInt16Rounded(h.ZStarOptimize);
   const std::int16_t sniped = platform::toInt16Rounded(h.Sniped);
@@ -90,6 +85,15 @@ bool LoadDatabaseEntry(girder::GirderSession& session, const GirderDatabase& dat
   c.ManualContinuous = manualContinuous;
   c.EffectiveWidthMethod = h.EffectiveWidthMethod;
   c.ManualSniped = h.ManualSniped;
+}
+
+bool LoadDatabaseEntry(girder::GirderSession& session, const GirderDatabase& database, int index,
+                       DatabaseWindowSteps& window) {
+  if (index < 0 || index >= database.entryCount()) return false;
+  const GirderDatabaseEntry& e = database.entries[static_cast<std::size_t>(index)];
+  girder::GirderCase& c = session.record;
+
+  ApplyDatabaseHeader(database.header, c);
 
   c.ident = e.name;
   c.l1 = e.l1;
@@ -139,12 +143,30 @@ bool LoadDatabaseEntry(girder::GirderSession& session, const GirderDatabase& dat
 
 std::string BuildResultListing(girder::GirderSession& session, GirderDatabase& database,
                                DatabaseWindowSteps& window) {
+  // Every girder is loaded onto the same default case, so that what a record does not carry (the
+  // web-class flag of the flat-bar, HP, RHS and U girders, the built-up I stiffener's dimensions,
+  // the catalogue rows of other types) comes neither from the girder listed before it nor from
+  // what the window showed: the listing follows from the batch file alone. The header lines are
+  // the file's header as the girders get it.
+  girder::GirderCase baseline = session.record;
+  girder::SetDefaults(baseline);
+  ApplyDatabaseHeader(database.header, baseline);
+
+  const girder::GirderCase before = session.record;
+  session.record = baseline;
   std::string text = ListingHeader(session);
+  session.record = before;
+
+  auto load = [&](int index) {
+    session.record = baseline;
+    LoadDatabaseEntry(session, database, index, window);
+  };
   for (int i = 0; i < database.entryCount(); ++i) {
-    LoadDatabaseEntry(session, database, i, window);
+    load(i);
     text += ListingLine(session, database.entries[static_cast<std::size_t>(i)].name);
   }
-  LoadDatabaseEntry(session, database, 0, window);
+  // The window ends on the first girder as its line lists it.
+  if (database.entryCount() > 0) load(0);
   database.chosenEntry = 0;
   return text;
 }

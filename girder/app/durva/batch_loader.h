@@ -26,9 +26,13 @@ class DatabaseWindowSteps {
 bool LoadDatabaseEntry(girder::GirderSession& session, const GirderDatabase& database, int index,
                        DatabaseWindowSteps& window);
 
-// The header lines are written from the case as it stands; then every entry is loaded and checked
-// in turn (the window follows each) and its line written; then entry 0 is loaded again and
-// chosen. Returns the listing's text.
+// The header values of a batch file into the case: project name, material, options. Throws
+// platform::OverflowError, changing nothing, when a flag does not fit a 16-bit integer.
+void ApplyDatabaseHeader(const GirderDatabaseHeader& header, girder::GirderCase& c);
+
+// The header lines from the file's header; then every entry is loaded onto the default case and
+// checked in turn (the window follows each) and its line written; then entry 0 is loaded again
+// and chosen. The listing therefore depends on the batch file only. Returns the listing's text.
 std::string BuildResultListing(girder::GirderSession& session, GirderDatabase& database, DatabaseWindowSteps& window);
 
 }  // namespace durva

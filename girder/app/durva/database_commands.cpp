@@ -121,6 +121,13 @@ void DatabaseCommands::saveResult(DatabaseDialog& dialog) {
   girder::GirderSession& session = window_.session();
   // The listing lies beside the input file it was computed from, whatever file was opened since.
   const std::string listing = ResultListingName(database_.inputFile);
+  // An input file whose name ends in "duo" would be replaced by its own listing.
+  if (QFileInfo(QString::fromStdString(listing)) == QFileInfo(QString::fromStdString(database_.inputFile))) {
+    message("can't save file - " + listing +
+            "\n\nThe result listing would replace the batch input file it is computed from. Give the input "
+            "file a name ending in .dui.");
+    return;
+  }
   std::string text;
   struct BatchRun {
     DurvaWindow& window;

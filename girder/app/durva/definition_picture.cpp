@@ -70,7 +70,8 @@ QPixmap definitionPicture() {
   arrowLine(p, QPointF(cx - 40, plateY + 124), QPointF(cx + 40, plateY + 124), "B");
 
   // Loads: in-plane stresses and the lateral pressure on the girder side.
-  p.drawText(QRectF(0, 400, kDefinitionPictureWidth, 14), Qt::AlignCenter,
+  // Wrapped within the margins: on one line the sentence is wider than the picture.
+  p.drawText(QRectF(10, 392, kDefinitionPictureWidth - 20, 32), Qt::AlignCenter | Qt::TextWordWrap,
              "Sigx along the girder, Sigy across, psd positive on the girder side");
   return picture;
 }

@@ -104,6 +104,9 @@ void DurvaWindow::showAndActivate() {
   if (windowState() == Qt::WindowNoState && !frame.isEmpty() && frame != QSize(0, 0)) {
     resize(kStartWidth - frame.width(), kStartHeight - frame.height());
   }
+  // The frames take fixed fractions of the window: a smaller window would squeeze the result
+  // labels until their leading digits are cut off, and a cut 1195.6 reads as 95.6.
+  setMinimumSize(kStartWidth - frame.width(), kStartHeight - frame.height());
   activateWindow();
   activate();
   if (iproj_ != nullptr) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string_view>
 
 #include "girder/app/durva/durva_window.h"
 
@@ -27,14 +28,33 @@ struct ResultRow {
   const char* toolTip = nullptr;
 };
 
+// A result label never narrower than its value: a right-aligned label squeezed by the frame's
+// layout would cut off the leading digits, and a cut 130008.3 reads as 30008.3. It keeps room for
+// an everyday value (five digits and a decimal, a usage factor of two digits and two decimals),
+// so the columns do not jump.
+class ValueLabel : public QLabel {
+ public:
+  ValueLabel(const char* everyday, QWidget* parent) : QLabel(parent), everyday_(everyday) {}
+  QSize minimumSizeHint() const override {
+    const int everyday = fontMetrics().horizontalAdvance(everyday_);
+    const int value = fontMetrics().horizontalAdvance(text());
+    const QSize hint = QLabel::minimumSizeHint();
+    return {std::max(everyday, value) + 2 * frameWidth() + 2, hint.height()};
+  }
+  QSize sizeHint() const override { return minimumSizeHint(); }
+
+ private:
+  QString everyday_;
+};
+
+bool isUsageFactor(const char* name) { return std::string_view(name).substr(0, 3) == "ouf"; }
+
 QLabel* valueLabel(const char* name, QWidget* parent) {
-  auto* label = new QLabel(parent);
+  auto* label = new ValueLabel(isUsageFactor(name) ? "00.00" : "00000.0", parent);
   label->setObjectName(name);
   label->setFrameShape(QFrame::Panel);
   label->setFrameShadow(QFrame::Sunken);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // Room for a moment of five digits with its decimal.
-  label->setMinimumWidth(label->fontMetrics().horizontalAdvance("00000.0") + 2 * label->frameWidth() + 2);
   label->setAutoFillBackground(true);
   return label;
 }
@@ -42,9 +62,9 @@ QLabel* valueLabel(const char* name, QWidget* parent) {
 QWidget* resultColumn(std::initializer_list<ResultRow> rows, QWidget* parent) {
   auto* column = new QWidget(parent);
   auto* grid = new QGridLayout(column);
-  grid->setContentsMargins(2, 0, 2, 0);
+  grid->setContentsMargins(1, 0, 1, 0);
   grid->setVerticalSpacing(2);
-  grid->setHorizontalSpacing(3);
+  grid->setHorizontalSpacing(2);
   int r = 0;
   for (const ResultRow& row : rows) {
     auto* caption = new QLabel(row.caption, column);
@@ -128,25 +148,37 @@ void DurvaWindow::buildOutputFrame() {
   fr4_ = new QGroupBox("Output", central_);
   fr4_->setObjectName("fr4");
   auto* row = new QHBoxLayout(fr4_);
-  row->setContentsMargins(6, 4, 6, 4);
-  row->setSpacing(4);
-  row->addWidget(resultColumn({{"le =", "le", "mm"},
-                               {"Sigxs =", "ostsigxs", "MPa"},
-                               {"p0 =", "op0", "MPa"},
-                               {"z* =", "oz", "mm"}},
-                              fr4_));
-  row->addWidget(ruling(fr4_));
-  row->addWidget(resultColumn({{"NSd =", "onsd", "kN"},
-                               {"NRd =", "onrd", "kN"},
-                               {"NkgRd =", "onksrd", "kN"},
-                               {"NkpRd =", "onkprd", "kN"}},
-                              fr4_));
-  row->addWidget(ruling(fr4_));
-  row->addWidget(resultColumn({{"M1gRd =", "om1grd", "kNm"},
-                               {"M1pRd =", "om1prd", "kNm"},
-                               {"M2gRd =", "om2grd", "kNm"},
-                               {"M2pRd =", "om2prd", "kNm"}},
-                              fr4_));
+  // Tight spacing leaves the room to the values: a girder's resistances and moments can have six
+  // digits and a sign.
+  row->setContentsMargins(4, 4, 4, 4);
+  row->setSpacing(2);
+  // The first three columns hold four rows each: the error line of a failed run takes the room
+  // below them, wide enough for a message that names the failure with its values.
+  auto* shortColumns = new QHBoxLayout;
+  shortColumns->setSpacing(2);
+  shortColumns->addWidget(resultColumn({{"le =", "le", "mm"},
+                                        {"Sigxs =", "ostsigxs", "MPa"},
+                                        {"p0 =", "op0", "MPa"},
+                                        {"z* =", "oz", "mm"}},
+                                       fr4_));
+  shortColumns->addWidget(ruling(fr4_));
+  shortColumns->addWidget(resultColumn({{"NSd =", "onsd", "kN"},
+                                        {"NRd =", "onrd", "kN"},
+                                        {"NkgRd =", "onksrd", "kN"},
+                                        {"NkpRd =", "onkprd", "kN"}},
+                                       fr4_));
+  shortColumns->addWidget(ruling(fr4_));
+  shortColumns->addWidget(resultColumn({{"M1gRd =", "om1grd", "kNm"},
+                                        {"M1pRd =", "om1prd", "kNm"},
+                                        {"M2gRd =", "om2grd", "kNm"},
+                                        {"M2pRd =", "om2prd", "kNm"}},
+                                       fr4_));
+  auto* left = new QVBoxLayout;
+  left->setSpacing(2);
+  left->addLayout(shortColumns);
+  left->addWidget(errorLabel(fr4_));
+  left->addStretch(1);
+  row->addLayout(left);
   row->addWidget(ruling(fr4_));
   row->addWidget(resultColumn({{"Support:"},
                                {"M1gSd =", "om1gsd", "kNm"},
@@ -188,7 +220,6 @@ void DurvaWindow::buildOutputFrame() {
   zButtons->addWidget(Command3_);
   zButtons->addWidget(Command4_);
   side->addWidget(frz_);
-  side->addWidget(errorLabel(fr4_));
   side->addStretch(1);
   row->addLayout(side);
   row->addWidget(explanations("1 = Support\n2 = Field \ng = girder\np = plate \nv = shear", fr4_));

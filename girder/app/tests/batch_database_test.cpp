@@ -73,6 +73,23 @@ TEST(GirderBatchFile, ReadsEveryRecordByItsTypes) {
   EXPECT_EQ(g3.stiffenerTw, 8);
 }
 
+// The web and flange dimensions are numbers of their own widths: H, B and tw keep the file's
+// value in double precision, tf and the geometry are single precision.
+TEST(GirderBatchFile, DimensionsKeepTheWidthsOfTheirFields) {
+  const std::string text = header("0", "0") + "\"G1\",1,0,600.3,200.7,10.3,20.3,0,0,0,0,3,0,250.3,90.1,9.7,12.3," + kFifteen;
+  const auto result = ReadInputDatabaseText(text, {}, twoRowsEach());
+  ASSERT_TRUE(result.database) << result.error->message;
+  const auto& e = result.database->entries.at(0);
+  EXPECT_EQ(e.girderH, 600.3);
+  EXPECT_EQ(e.girderB, 200.7);
+  EXPECT_EQ(e.girderTw, 10.3);
+  EXPECT_EQ(e.girderTf, 20.3f);
+  EXPECT_EQ(e.stiffenerH, 250.3);
+  EXPECT_EQ(e.stiffenerB, 90.1);
+  EXPECT_EQ(e.stiffenerTw, 9.7);
+  EXPECT_EQ(e.stiffenerTf, 12.3f);
+}
+
 TEST(GirderBatchFile, ManualValuesAreKeptOnlyWhereTheHeaderAsksForThem) {
   GirderDatabase previous;
   previous.header.ManualContinuous = 1;

@@ -176,6 +176,74 @@ TEST_F(DatabaseTest, AGirderWhoseCheckFailsIsMarkedInItsLineWithoutStoppingTheRu
   EXPECT_EQ(l[12].find("ERROR"), std::string::npos) << l[12];
 }
 
+// The header lines name what the girders were computed with: the file's header, not a project
+// name or a yield strength typed in the window since the last entry was loaded.
+TEST_F(DatabaseTest, TheListingHeaderIsTheFilesWhateverWasTypedSince) {
+  withDialog("mnudatabase", [&](DatabaseDialog& d) { openBatch(d, "set.dui", continuousBatch()); });
+  ASSERT_TRUE(h.activate());
+  h.typeAndLeave("iproj", "Typed");
+  h.session.record.fyp = 400;  // as the material dialog stores a typed strength of the user's grade
+  h.session.record.ZStarOptimize = 1;
+  withDialog("mnudatabase", [&](DatabaseDialog& d) { h.database->saveResult(d); });
+  const auto l = lines(h.folder.read("set.duo"));
+  ASSERT_EQ(l.size(), 13u);
+  EXPECT_EQ(l[0], "Project: Deck");
+  EXPECT_EQ(l[1], "Material-plate: 355.00");
+  EXPECT_EQ(l[7], "z*-optimize: No");
+}
+
+// A girder's line follows from the batch file alone: the web-class flag and the stiffener of the
+// girder listed before it, or the entry the user looked at last, do not carry over into it.
+TEST_F(DatabaseTest, EachGirderIsListedAsIfItWereTheOnlyOne) {
+  const std::string header = "\"Deck\",0,355,345,210000,1.15,0,0,0,0\r\n";
+  // A built-up T girder whose web is not reduced in class 4 (flag 1), with a built-up T stiffener.
+  const std::string tGirder = std::string("\"A\",3,0,800,250,14,25,1,0,0,0,3,0,300,150,12,20") + kFifteen;
+  // A slender built-up flat-bar girder, which carries no web-class flag, on a built-up I stiffener,
+  // which carries no dimensions.
+  const std::string flatBar = std::string("\"B\",5,0,1200,10,0,0,0,0,0,0,9") + kFifteen;
+
+  std::string alone;
+  {
+    DurvaWindowHarness other;
+    ASSERT_TRUE(other.start());
+    other.database->onDialogShown = [&](DatabaseDialog& d) {
+      other.fileDialogs.answer(other.folder.write("b.dui", header + flatBar));
+      other.database->openInputFile(d);
+      other.database->saveResult(d);
+    };
+    other.window->menuAction("mnudatabase")->trigger();
+    const auto l = lines(other.folder.read("b.duo"));
+    ASSERT_EQ(l.size(), 12u);
+    alone = l[11];
+  }
+  ASSERT_TRUE(h.activate());
+  withDialog("mnudatabase", [&](DatabaseDialog& d) {
+    openBatch(d, "ab.dui", header + tGirder + flatBar);
+    emit d.entryChosen(0);
+    h.database->saveResult(d);
+  });
+  const auto l = lines(h.folder.read("ab.duo"));
+  ASSERT_EQ(l.size(), 13u);
+  EXPECT_EQ(l[12], alone);
+  // The window shows the first girder as its line lists it.
+  EXPECT_EQ(h.session.record.ident, "A");
+  EXPECT_EQ(h.session.record.WebClass4, 1);
+}
+
+// An input file whose name already ends in "duo" would be its own listing: the listing is not
+// written over the girders it was computed from.
+TEST_F(DatabaseTest, TheListingNeverReplacesItsInputFile) {
+  withDialog("mnudatabase", [&](DatabaseDialog& d) {
+    openBatch(d, "set.duo", continuousBatch());
+    h.database->saveResult(d);
+  });
+  ASSERT_EQ(h.notifier.messages.size(), 1u);
+  EXPECT_EQ(h.notifier.texts().front().rfind("can't save file - " + h.folder.file("set.duo"), 0), 0u)
+      << h.notifier.texts().front();
+  EXPECT_EQ(h.folder.read("set.duo"), continuousBatch());
+  EXPECT_EQ(h.session.CurrentFile, h.folder.file("set.duo"));
+}
+
 TEST_F(DatabaseTest, ABadFileIsSaidAndChangesNothing) {
   withDialog("mnudatabase", [&](DatabaseDialog& d) {
     openBatch(d, "bad.dui", "\"Deck\",0,355,345,210000,1.15,0,0,0,0\r\n\"G1\",3,0,600");

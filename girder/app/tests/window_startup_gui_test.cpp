@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "girder/app/durva/definition_picture.h"
 #include "girder/app/tests/support/durva_window_fixture.h"
 #include "platform/core/number_format.h"
 
@@ -109,6 +110,61 @@ TEST_F(StartedWindow, FramesFollowTheFractionsOfTheOuterSize) {
             static_cast<int>(std::nearbyint(h.window->frameGeometry().width() * 0.37f)));
 }
 
+// A large girder has resistances and moments of six digits: a result label grows to show them
+// whole, never cutting off the leading digits, and stays inside the output frame.
+TEST_F(StartedWindow, LargeResultsShowWholeInTheOutputFrame) {
+  const QWidget* fr4 = h.control<QGroupBox>("fr4");
+  for (const char* big : {"130008.3", "-130008.3"}) {
+    for (const char* name : {"onsd", "onrd", "onksrd", "onkprd", "om1grd", "om1prd", "om2grd", "om2prd", "om1gsd",
+                             "om1psd", "om2gsd", "om2psd", "ovrd", "ovsd"})
+      h.window->view().setText(name, big);
+    h.window->view().setText("shearnote", "UF > 0.50 additional control needed, ref ch 12.2.7/12.2.8");
+    // The columns ask for their new widths first, then the frame lays them out.
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    for (const char* name : {"onrd", "om1grd", "om1gsd", "om2psd", "ovrd"}) {
+      const auto* label = h.control<QLabel>(name);
+      EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+          << name << " " << big;
+      EXPECT_LE(label->mapTo(fr4, QPoint(label->width(), 0)).x(), fr4->width()) << name << " " << big;
+    }
+  }
+}
+
+// The error line of a failed run names the failure whole, however long its message, clear of
+// the results and the z* buttons.
+TEST_F(StartedWindow, TheErrorLineOfAFailedRunShowsItsWholeMessage) {
+  auto* fr4 = h.control<QGroupBox>("fr4");
+  auto* error = h.control<QLabel>("calcerror");
+  h.window->view().setText("calcerror",
+                           "Calculation error: the axial force NSd = 12128.8 kN reaches the Euler force NE = 10430.5 "
+                           "kN: the girder buckles, the interaction usage factors fail");
+  h.window->view().setVisible("calcerror", true);
+  h.window->view().setText("shearnote", "UF > 0.50 additional control needed, ref ch 12.2.7/12.2.8");
+  for (int round = 0; round < 3; ++round) QApplication::processEvents();
+  const QRect line(error->mapTo(fr4, QPoint(0, 0)), error->size());
+  EXPECT_GE(line.height(), error->heightForWidth(line.width()));
+  EXPECT_TRUE(fr4->contentsRect().contains(line)) << line.x() << "," << line.y() << " " << line.width() << "x"
+                                                   << line.height();
+  for (const char* other : {"frz", "onkprd", "om2prd", "ouf2p", "shearnote"}) {
+    auto* w = fr4->findChild<QWidget*>(other);
+    ASSERT_NE(w, nullptr) << other;
+    EXPECT_FALSE(line.intersects(QRect(w->mapTo(fr4, QPoint(0, 0)), w->size()))) << other;
+  }
+}
+
+// The frames take fixed fractions of the window: below its start size they would squeeze the
+// results until leading digits are cut off, so the window is not made smaller than that.
+TEST_F(StartedWindow, IsNotMadeSmallerThanItsStartSize) {
+  const QSize start = h.window->frameGeometry().size();
+  h.window->resize(800, 600);
+  h.window->activate();
+  QApplication::processEvents();
+  EXPECT_GE(h.window->frameGeometry().width(), start.width());
+  EXPECT_GE(h.window->frameGeometry().height(), start.height());
+  const auto* le = h.control<QLabel>("le");
+  EXPECT_GE(le->contentsRect().width(), le->fontMetrics().horizontalAdvance(le->text()));
+}
+
 TEST_F(StartedWindow, MenuBarCarriesEveryCommandByItsName) {
   struct Item {
     const char* name;
@@ -143,6 +199,16 @@ TEST_F(StartedWindow, GlassesShowTheDefinitionPictureAndAClickHidesIt) {
   EXPECT_NEAR(top.x(), 0.95 * (outer.width() - picture->width()), 1.5);
   QTest::mouseClick(picture, Qt::LeftButton);
   EXPECT_FALSE(picture->isVisible());
+}
+
+// Every text of the definition picture lies inside it: nothing is drawn on its outer edges.
+TEST(DefinitionPicture, NoTextRunsOffItsEdges) {
+  const QImage picture = definitionPicture().toImage();
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x : {0, 1, picture.width() - 2, picture.width() - 1}) {
+      ASSERT_EQ(picture.pixelColor(x, y), QColor(Qt::white)) << "at " << x << ", " << y;
+    }
+  }
 }
 
 TEST_F(StartedWindow, TrippingBracketNoteWhileLtHasTheFocusForOpenSections) {

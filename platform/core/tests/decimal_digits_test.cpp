@@ -80,7 +80,9 @@ TEST(SignificantDigits, AgreeOnRandomBitPatterns) {
     if (!std::isfinite(value)) continue;
     ASSERT_EQ(ours(value, 15), reference(value, 15)) << value;
     const float single = std::bit_cast<float>(static_cast<std::uint32_t>(bits) & 0x7FFFFFFFu);
-    if (std::isfinite(single)) ASSERT_EQ(ours(single, 7), reference(single, 7)) << single;
+    if (std::isfinite(single)) {
+      ASSERT_EQ(ours(single, 7), reference(single, 7)) << single;
+    }
   }
 }
 
@@ -106,7 +108,9 @@ TEST(GeneralText, AgreesWithThePrintfFormOverTheDisplayRange) {
     const float single = static_cast<float>(value);
     ASSERT_EQ(generalText(single, ','), generalReference(single, 7)) << value;
     const double rounded = std::round(value * 1000) / 1000;
-    if (rounded != 0) ASSERT_EQ(generalText(rounded, ','), generalReference(rounded, 15)) << rounded;
+    if (rounded != 0) {
+      ASSERT_EQ(generalText(rounded, ','), generalReference(rounded, 15)) << rounded;
+    }
   }
 }
 

@@ -104,7 +104,8 @@ std::string describe(const FileError& e) {
     case FileErrorKind::BadNumber: return "a value that should be a number is not one";
     case FileErrorKind::OutOfRange: return "a value is out of range";
     case FileErrorKind::MissingFile:
-    case FileErrorKind::CannotRead: break;
+    case FileErrorKind::CannotRead:
+    case FileErrorKind::NotFinite: break;  // its own text says it
   }
   return e.what();
 }

@@ -141,8 +141,11 @@ TEST_F(StiffenerReportPage, TitleBoxHeaderAndRulesStandOnTheGrid) {
   for (double y : {13.0, 19.0, 38.5})
     EXPECT_TRUE(HasSegment(page, 11, y, 104.5, y)) << "rule at " << y;
   EXPECT_TRUE(HasSegment(page, 57, 13.0, 57, 38.5)) << "column separator";
-  for (const auto& line : page.lines())
-    if (line.x1 == 11 && line.x2 == 104.5) EXPECT_EQ(line.pen.width, 4) << "rules use lineWidth";
+  for (const auto& line : page.lines()) {
+    if (line.x1 == 11 && line.x2 == 104.5) {
+      EXPECT_EQ(line.pen.width, 4) << "rules use lineWidth";
+    }
+  }
 }
 
 TEST_F(StiffenerReportPage, ALongerDateMovesDateAndTimeToTheLeft) {
