@@ -2,11 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <variant>
 
 #include "platform/core/list_file.h"
 #include "stiffener/app/common/project_file_error.h"
+#include "stiffener/app/common/saved_fields.h"
 
 namespace durva {
 
@@ -15,15 +14,11 @@ namespace {
 using girder::GirderCase;
 using stiffener::common::ProjectFileError;
 
-using TextField = std::string& (*)(GirderCase&);
-using Int16Field = std::int16_t& (*)(GirderCase&);
-using SingleField = float& (*)(GirderCase&);
-using NumberField = double& (*)(GirderCase&);
-
-struct SavedField {
-  const char* name;  // as the user knows the value, for messages
-  std::variant<TextField, Int16Field, SingleField, NumberField> field;
-};
+using SavedField = stiffener::common::SavedField<GirderCase>;
+using TextField = SavedField::Text;
+using Int16Field = SavedField::Int16;
+using SingleField = SavedField::Single;
+using NumberField = SavedField::Number;
 
 #define DURVA_TEXT(label, member) {label, TextField{[](GirderCase& c) -> std::string& { return c.member; }}}
 #define DURVA_INT16(label, member) {label, Int16Field{[](GirderCase& c) -> std::int16_t& { return c.member; }}}
@@ -98,36 +93,6 @@ constexpr int kStiffenerTypeValue = 16;
 constexpr std::int16_t kLastGirderType = 8;
 constexpr std::int16_t kLastStiffenerType = 9;
 
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-
-[[noreturn]] void failAt(int valueNumber, const SavedField& field, const platform::FileError& e) {
-  using platform::FileErrorKind;
-  const std::string where = "Value " + std::to_string(valueNumber) + " (" + field.name + ")";
-  switch (e.kind()) {
-    case FileErrorKind::MissingFile:
-      throw ProjectFileError(ProjectFileError::Kind::MissingFile, e.what());
-    case FileErrorKind::CannotRead:
-      throw ProjectFileError(ProjectFileError::Kind::Unreadable, "The file cannot be read.");
-    case FileErrorKind::PrematureEnd:
-      throw ProjectFileError(ProjectFileError::Kind::Unreadable,
-                             "The file ends before value " + std::to_string(valueNumber) + " of " +
-                                 std::to_string(kProjectFileValues) + " (" + field.name +
-                                 "): it is not a complete project file.");
-    case FileErrorKind::BadNumber:
-      throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + " is not a number.");
-    case FileErrorKind::OutOfRange:
-      throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + " is out of range.");
-    case FileErrorKind::NotFinite:
-      break;
-  }
-  throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + ": " + e.what());
-}
-
 void checkType(std::int16_t type, std::int16_t last, int valueNumber, const char* what) {
   if (type >= 0 && type <= last) return;
   throw ProjectFileError(ProjectFileError::Kind::Unreadable,
@@ -136,21 +101,7 @@ void checkType(std::int16_t type, std::int16_t last, int valueNumber, const char
 }
 
 void readFields(platform::ListFileReader& reader, GirderCase& scratch) {
-  int valueNumber = 0;
-  for (const SavedField& saved : kSavedFields) {
-    ++valueNumber;
-    try {
-      std::visit(Overloaded{
-                     [&](TextField f) { f(scratch) = reader.readText(); },
-                     [&](Int16Field f) { f(scratch) = reader.readInt16(); },
-                     [&](SingleField f) { f(scratch) = reader.readSingle(); },
-                     [&](NumberField f) { f(scratch) = platform::keepSingleRounding(reader.readNumber()); },
-                 },
-                 saved.field);
-    } catch (const platform::FileError& e) {
-      failAt(valueNumber, saved, e);
-    }
-  }
+  stiffener::common::ReadSavedFields(reader, kSavedFields, scratch);
   checkType(scratch.girderType, kLastGirderType, kGirderTypeValue, "girder profile type");
   checkType(scratch.stiffenerType, kLastStiffenerType, kStiffenerTypeValue, "stiffener profile type");
 }
@@ -158,33 +109,12 @@ void readFields(platform::ListFileReader& reader, GirderCase& scratch) {
 }  // namespace
 
 std::string ProjectFileText(const GirderCase& c) {
-  // The table hands out references; writing only reads through them.
-  auto& source = const_cast<GirderCase&>(c);
-  platform::ListFileWriter writer;
-  for (const SavedField& saved : kSavedFields) {
-    std::visit(Overloaded{
-                   [&](TextField f) { writer.text(f(source)); },
-                   [&](Int16Field f) { writer.int16(f(source)); },
-                   [&](SingleField f) { writer.single(f(source)); },
-                   [&](NumberField f) { writer.number(f(source)); },
-               },
-               saved.field);
-    writer.endLine();
-  }
-  return writer.contents();
+  return stiffener::common::SavedFieldsText(kSavedFields, c);
 }
 
 void ReadProjectFile(const std::filesystem::path& path, GirderCase& scratch) {
-  std::optional<platform::ListFileReader> reader;
-  try {
-    reader.emplace(platform::ListFileReader::open(path));
-  } catch (const platform::FileError& e) {
-    if (e.kind() == platform::FileErrorKind::MissingFile) {
-      throw ProjectFileError(ProjectFileError::Kind::MissingFile, e.what());
-    }
-    throw ProjectFileError(ProjectFileError::Kind::Unreadable, "The file cannot be read.");
-  }
-  readFields(*reader, scratch);
+  platform::ListFileReader reader = stiffener::common::OpenProjectFile(path);
+  readFields(reader, scratch);
 }
 
 void ReadProjectText(std::string text, GirderCase& scratch) {
@@ -193,10 +123,7 @@ void ReadProjectText(std::string text, GirderCase& scratch) {
 }
 
 void CopySavedFields(const GirderCase& from, GirderCase& to) {
-  auto& source = const_cast<GirderCase&>(from);
-  for (const SavedField& saved : kSavedFields) {
-    std::visit([&](auto f) { f(to) = f(source); }, saved.field);
-  }
+  stiffener::common::CopySavedFields(kSavedFields, from, to);
 }
 
 }  // namespace durva

@@ -3,25 +3,20 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <optional>
-#include <variant>
 
 #include "platform/core/list_file.h"
 #include "stiffener/app/common/project_file_error.h"
+#include "stiffener/app/common/saved_fields.h"
 
 namespace stiffener {
 
 namespace {
 
-using TextField = std::string& (*)(StiffenerCase&);
-using Int16Field = std::int16_t& (*)(StiffenerCase&);
-using SingleField = float& (*)(StiffenerCase&);
-using NumberField = double& (*)(StiffenerCase&);
-
-struct SavedField {
-  const char* name;  // as the user knows the value, for messages
-  std::variant<TextField, Int16Field, SingleField, NumberField> field;
-};
+using SavedField = common::SavedField<StiffenerCase>;
+using TextField = SavedField::Text;
+using Int16Field = SavedField::Int16;
+using SingleField = SavedField::Single;
+using NumberField = SavedField::Number;
 
 // The file's order. Note where it differs from the window: gm before fyp, fys and E; the
 // spacings before lv1, lv2 and l; r before c.
@@ -75,53 +70,8 @@ const std::array<SavedField, kProjectFileValues> kSavedFields{{
 constexpr int kProfileTypeValue = 10;  // its line in the file
 constexpr std::int16_t kLastProfileType = 9;
 
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-
-[[noreturn]] void failAt(int valueNumber, const SavedField& field, const platform::FileError& e) {
-  using common::ProjectFileError;
-  using platform::FileErrorKind;
-  const std::string where = "Value " + std::to_string(valueNumber) + " (" + field.name + ")";
-  switch (e.kind()) {
-    case FileErrorKind::MissingFile:
-      throw ProjectFileError(ProjectFileError::Kind::MissingFile, e.what());
-    case FileErrorKind::CannotRead:
-      throw ProjectFileError(ProjectFileError::Kind::Unreadable, "The file cannot be read.");
-    case FileErrorKind::PrematureEnd:
-      throw ProjectFileError(ProjectFileError::Kind::Unreadable,
-                             "The file ends before value " + std::to_string(valueNumber) + " of " +
-                                 std::to_string(kProjectFileValues) + " (" + field.name +
-                                 "): it is not a complete project file.");
-    case FileErrorKind::BadNumber:
-      throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + " is not a number.");
-    case FileErrorKind::OutOfRange:
-      throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + " is out of range.");
-    case FileErrorKind::NotFinite:
-      break;
-  }
-  throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + ": " + e.what());
-}
-
 void readFields(platform::ListFileReader& reader, StiffenerCase& scratch) {
-  int valueNumber = 0;
-  for (const SavedField& saved : kSavedFields) {
-    ++valueNumber;
-    try {
-      std::visit(Overloaded{
-                     [&](TextField f) { f(scratch) = reader.readText(); },
-                     [&](Int16Field f) { f(scratch) = reader.readInt16(); },
-                     [&](SingleField f) { f(scratch) = reader.readSingle(); },
-                     [&](NumberField f) { f(scratch) = platform::keepSingleRounding(reader.readNumber()); },
-                 },
-                 saved.field);
-    } catch (const platform::FileError& e) {
-      failAt(valueNumber, saved, e);
-    }
-  }
+  common::ReadSavedFields(reader, kSavedFields, scratch);
   if (scratch.ProfileType < 0 || scratch.ProfileType > kLastProfileType) {
     throw common::ProjectFileError(
         common::ProjectFileError::Kind::Unreadable,
@@ -133,34 +83,12 @@ void readFields(platform::ListFileReader& reader, StiffenerCase& scratch) {
 }  // namespace
 
 std::string ProjectFileText(const StiffenerCase& c) {
-  // The table hands out references; writing only reads through them.
-  auto& source = const_cast<StiffenerCase&>(c);
-  platform::ListFileWriter writer;
-  for (const SavedField& saved : kSavedFields) {
-    std::visit(Overloaded{
-                   [&](TextField f) { writer.text(f(source)); },
-                   [&](Int16Field f) { writer.int16(f(source)); },
-                   [&](SingleField f) { writer.single(f(source)); },
-                   [&](NumberField f) { writer.number(f(source)); },
-               },
-               saved.field);
-    writer.endLine();
-  }
-  return writer.contents();
+  return common::SavedFieldsText(kSavedFields, c);
 }
 
 void ReadProjectFile(const std::filesystem::path& path, StiffenerCase& scratch) {
-  std::optional<platform::ListFileReader> reader;
-  try {
-    reader.emplace(platform::ListFileReader::open(path));
-  } catch (const platform::FileError& e) {
-    using common::ProjectFileError;
-    if (e.kind() == platform::FileErrorKind::MissingFile) {
-      throw ProjectFileError(ProjectFileError::Kind::MissingFile, e.what());
-    }
-    throw ProjectFileError(ProjectFileError::Kind::Unreadable, "The file cannot be read.");
-  }
-  readFields(*reader, scratch);
+  platform::ListFileReader reader = common::OpenProjectFile(path);
+  readFields(reader, scratch);
 }
 
 void ReadProjectText(std::string text, StiffenerCase& scratch) {
@@ -169,10 +97,7 @@ void ReadProjectText(std::string text, StiffenerCase& scratch) {
 }
 
 void CopySavedFields(const StiffenerCase& from, StiffenerCase& to) {
-  auto& source = const_cast<StiffenerCase&>(from);
-  for (const SavedField& saved : kSavedFields) {
-    std::visit([&](auto f) { f(to) = f(source); }, saved.field);
-  }
+  common::CopySavedFields(kSavedFields, from, to);
 }
 
 }  // namespace stiffener
