@@ -1,13 +1,10 @@
 #include "freeedgeplate/app/fenra2/fenra2_commands.h"
 
-#include <QAction>
-
 #include "freeedgeplate/app/fenra2/fenra2_window.h"
 #include "freeedgeplate/app/fenra2/project_file.h"
 #include "freeedgeplate/report/report_page.h"
 #include "platform/core/ports/notifier.h"
 #include "platform/core/ports/view_port.h"
-#include "stiffener/app/common/about_box.h"
 
 namespace fenra2 {
 
@@ -31,38 +28,8 @@ common::AboutText Fenra2AboutText() {
 
 }  // namespace
 
-Fenra2Commands::Fenra2Commands(Fenra2Window& window) : QObject(&window), window_(window) {
-  const platform::ProgramPorts& ports = window_.ports();
-  auto& session = window_.session();
-  recent_.emplace(*ports.settings, Fenra2Identity().settingsApplication);
-  recentMenu_.emplace(std::array<QAction*, 5>{
-      window_.menuAction("mnurecentfile0"), window_.menuAction("mnurecentfile1"),
-      window_.menuAction("mnurecentfile2"), window_.menuAction("mnurecentfile3"),
-      window_.menuAction("mnurecentfile4")});
-  files_.emplace(Fenra2Identity(), static_cast<common::FileCommandHost&>(*this), *recent_, *recentMenu_, ports,
-                 session.CurrentFile, session.DialogFolder);
-  common_.emplace(Fenra2Identity(), ports, window_.appFolder().toStdString());
-  connectMenus();
-}
-
-void Fenra2Commands::connectMenus() {
-  auto on = [this](const char* name, auto handler) {
-    connect(window_.menuAction(name), &QAction::triggered, this, handler);
-  };
-  on("mnuopen", [this] { files_->open(); });
-  on("mnusave", [this] { files_->save(); });
-  on("mnusaveas", [this] { files_->saveAs(); });
-  on("mnurecentfile1", [this] { files_->openRecent(1); });
-  on("mnurecentfile2", [this] { files_->openRecent(2); });
-  on("mnurecentfile3", [this] { files_->openRecent(3); });
-  on("mnurecentfile4", [this] { files_->openRecent(4); });
-  on("mnuprint", [this] { print(); });
-  on("mnukaldur", [this] { startLauncher(); });
-  on("mnuhelpcont", [this] { common_->showHelpContents(); });
-  on("mnuhelpsearch", [this] { common_->showHelpSearch(); });
-  on("mnuabout", [this] { showAbout(); });
-  window_.addActivationStep([this] { files_->showRecentFiles(); });
-}
+Fenra2Commands::Fenra2Commands(Fenra2Window& window)
+    : ProgramCommands(window, Fenra2Identity(), Fenra2AboutText(), "FENRA2") {}
 
 report::PrintResult Fenra2Commands::print() {
   const platform::ProgramPorts& ports = window_.ports();
@@ -81,17 +48,6 @@ report::PrintResult Fenra2Commands::print() {
         window_.commitPendingInput();
         return true;
       });
-}
-
-void Fenra2Commands::showAbout() {
-  common::AboutBox box(Fenra2AboutText(), &window_);
-  window_.runProgramDialog(box);
-}
-
-void Fenra2Commands::startLauncher() {
-  // Ends the program only once the launcher runs; otherwise the message has been shown and the
-  // window and its case stay as they are.
-  if (common_->startLauncher()) window_.close();
 }
 
 void Fenra2Commands::readScratch(const std::filesystem::path& path) {
@@ -114,14 +70,7 @@ void Fenra2Commands::showAfterRead() {
   window_.recalculate();
 }
 
-bool Fenra2Commands::commitEdits() {
-  window_.commitPendingInput();
-  return true;
-}
-
 std::string Fenra2Commands::projectText() { return freeedgeplate::ProjectFileText(window_.session().record); }
-
-void Fenra2Commands::setCaption(const std::string& caption) { window_.view().setText("FENRA2", caption); }
 
 Fenra2Commands& InstallFenra2Commands(Fenra2Window& window) { return *new Fenra2Commands(window); }
 

@@ -3,14 +3,7 @@
 #include <QDir>
 
 #include "platform/qt/painter_draw_target.h"
-#include "platform/qt/qt_clock.h"
-#include "platform/qt/qt_file_dialogs.h"
-#include "platform/qt/qt_help_viewer.h"
-#include "platform/qt/qt_modal_runner.h"
-#include "platform/qt/qt_notifier.h"
-#include "platform/qt/qt_print_provider.h"
-#include "platform/qt/qt_program_starter.h"
-#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/qt_program_ports.h"
 #include "plate/app/fenra1_commands.h"
 #include "plate/app/fenra1_window.h"
 #include "plate/app/print_command.h"
@@ -21,38 +14,15 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::installFontSubstitutions();
 
-  platform::QtNotifier notifier("FENRA1");
-  platform::QtFileDialogs fileDialogs;
-  platform::QtSettingsStore settings;
-  platform::QtProgramStarter programStarter;
-  platform::QtHelpViewer help;
-  platform::QtModalRunner modalRunner;
-  platform::QtPrintProvider printer;
-  platform::QtClock clock;
-
-  platform::ProgramPorts ports;
-  ports.notifier = &notifier;
-  ports.fileDialogs = &fileDialogs;
-  ports.settings = &settings;
-  ports.programStarter = &programStarter;
-  ports.help = &help;
-  ports.modalRunner = &modalRunner;
-  ports.printer = &printer;
-  ports.clock = &clock;
-
+  platform::QtProgramPorts qt("FENRA1");
   plate::PlateSession session;
-  fenra1::Fenra1Window window(ports, session, QDir::cleanPath(QCoreApplication::applicationDirPath()));
-  notifier.setParent(&window);
-  fileDialogs.setParent(&window);
-  printer.setParent(&window);
+  fenra1::Fenra1Window window(qt.ports(), session, QDir::cleanPath(QCoreApplication::applicationDirPath()));
+  qt.parentTo(&window);
   // File > Print: the command commits the box being edited and recalculates first, then runs
   // what is set here, the report's print command with the plate report page.
   fenra1::Fenra1Commands& commands = fenra1::InstallFenra1Commands(window);
   // The report's page grid is measured once, on the printer that is current at start-up.
-  fenra1::InstallPrintCommand(commands, session, printer, notifier, clock,
-                              plate::MeasurePrinterColumns(printer.printer()));
-  // matpl.dat could not be found: reported, and the program cannot go on without it.
-  if (!window.startUp()) return 1;
-  window.showAndActivate();
-  return app.exec();
+  fenra1::InstallPrintCommand(commands, session, qt.printer, qt.notifier, qt.clock,
+                              plate::MeasurePrinterColumns(qt.printer.printer()));
+  return platform::RunProgramWindow(window);
 }
