@@ -118,6 +118,9 @@ TEST_P(EveryGirderType, OpeningAppliesTheTypeRecalculatesAndShowsIt) {
             ProfileDesignation(p.type, record().girder.H, record().girder.B, record().girder.tw, record().girder.tf, '.'));
   EXPECT_GE(s.recalculations, 1);
   EXPECT_EQ(areaText, platform::formatPattern(record().girder.A, "##0"));
+  // Opening after a girder of another type (the default T-built-up) reports no failed check:
+  // the option chosen while the boxes are filled must not check the section of the old type.
+  EXPECT_TRUE(s.calculation.messages.empty()) << s.calculation.texts().front();
   if (p.catalogue) {
     EXPECT_EQ(listIndex, 1);
     EXPECT_NE(record().girder.H, 321.0) << "the chosen catalogue row replaces the dimensions";
