@@ -269,6 +269,25 @@ TEST_F(GirderDialogTest, OpeningFillsEveryValueOfTheDialog) {
   EXPECT_TRUE(s.messages.messages.empty());
 }
 
+TEST_F(GirderDialogTest, TheGirderDialogsShowTheirValuesOnWhiteAndTheClassesCentred) {
+  const QStringList classes = {"webclass1", "webclass2", "webclassn", "flangeclass1"};
+  for (int type = 0; type < 9; ++type) {
+    std::vector<std::string> wrong;
+    openGirder(type, [&](profiles::ProfileDialog& d) {
+      for (QLabel* label : d.outerFrame()->findChildren<QLabel*>()) {
+        const QString name = label->objectName();
+        if (name.isEmpty()) continue;  // captions, units, headings and notes
+        const bool white = label->autoFillBackground() && label->palette().color(QPalette::Window) == QColor(Qt::white);
+        const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
+        const bool placed = horizontal == (classes.contains(name) ? Qt::AlignHCenter : Qt::AlignRight);
+        if (!white || !placed) wrong.push_back(name.toStdString());
+      }
+      return closeBox(d);
+    });
+    EXPECT_TRUE(wrong.empty()) << "girder " << type << ": " << wrong.front();
+  }
+}
+
 TEST_F(GirderDialogTest, TheWebClassFrameOfTheBuiltUpAngleAsksToReduceTheWeb) {
   for (int type : {0, 1, 2, 3}) {
     std::string caption, toolTip;
