@@ -100,6 +100,16 @@ void ShowStiffenerProfileDims(platform::ViewPort& dialog, int stiffenerType, con
   if (!isStiffenerType(stiffenerType)) return;
   const StiffenerSection& s = c.stiffener;
   stiffener::ShowProfileDims(dialog, stiffenerType, {s.H, s.B, s.tw, s.tf, c.c, c.r}, decimalSeparator);
+  // The shared table shows every dimension as a double; the stiffener's flange thickness is a
+  // single-precision field and shows as its box rewrites it.
+  switch (stiffenerType) {
+    case type::LTable:
+    case type::TTable: show(dialog, "sttf", s.tf, kOneDecimal, decimalSeparator); break;
+    case type::LBuiltUp:
+    case type::TBuiltUp:
+    case type::IBuiltUp: show(dialog, "isttf", s.tf, kOneDecimal, decimalSeparator); break;
+    default: break;
+  }
   if (stiffenerType == type::HPTable) {
     // The equivalent flange breadth, and the area with one decimal (the other dialogs show As
     // whole with Is).

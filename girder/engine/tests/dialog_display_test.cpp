@@ -222,6 +222,18 @@ TEST(StiffenerDialogValues, AreaIsWholeButInTheBulbFlatDialog) {
   }
 }
 
+TEST(StiffenerDialogValues, TheSinglePrecisionFlangeThicknessShowsAsItsBoxRewritesIt) {
+  // 20.05 held in single precision reads 20.05 to seven digits and rounds up; held as the
+  // double it widens to (20.0499992...) it would round down.
+  GirderCase c = sampleCase();
+  c.stiffener.tf = 20.05f;
+  for (auto [type, control] : {std::pair{0, "sttf"}, {1, "isttf"}, {2, "sttf"}, {3, "isttf"}, {9, "isttf"}}) {
+    platform::RecordingViewPort d;
+    ShowStiffenerProfileDims(d, type, c, '.');
+    EXPECT_EQ(d.control(control).text, "20.1") << type;
+  }
+}
+
 TEST(StiffenerDialogValues, TheStiffenersOwnDimensionsNotTheGirders) {
   const GirderCase c = sampleCase();
   platform::RecordingViewPort angle, tee, built;

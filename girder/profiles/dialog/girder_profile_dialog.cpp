@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -106,6 +108,21 @@ void connectWebClassOptions(profiles::ProfileDialog& dialog, const GirderDialogH
   }
 }
 
+// The girder dialogs show each value on white, right-aligned, and the class numbers centred.
+// Only the value labels carry a name; captions, units, headings and notes have none.
+void styleGirderValueLabels(profiles::ProfileDialog& dialog) {
+  for (QLabel* label : dialog.outerFrame()->findChildren<QLabel*>()) {
+    const QString name = label->objectName();
+    if (name.isEmpty()) continue;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    const bool classNumber = name.startsWith(QLatin1String("webclass")) || name == QLatin1String("flangeclass1");
+    if (classNumber) label->setAlignment(Qt::AlignCenter);
+  }
+}
+
 // Where the focus is when the dialog opens, and the tab order of list and OK.
 void placeFocus(profiles::ProfileDialog& dialog, const std::vector<profiles::DimensionBox>& boxes,
                 DialogMember member, int type) {
@@ -160,6 +177,7 @@ int runDialog(const GirderDialogHost& host, DialogMember member, const std::opti
       }};
   const int type = context.type();
   const std::vector<profiles::DimensionBox> boxes = DimensionBoxesOf(type);
+  if (member == DialogMember::Girder) styleGirderValueLabels(dialog);
   configureBoxes(dialog, boxes, host, context);
   connectWebClassOptions(dialog, host, context);
 

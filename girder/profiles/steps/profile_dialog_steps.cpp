@@ -133,7 +133,12 @@ void ApplyTypedDimensions(const ProfileDialogContext& context) {
 }
 
 void ChooseWebClass4(const ProfileDialogContext& context, std::int16_t webClass4) {
-  context.session.record.WebClass4 = webClass4;
+  GirderCase& c = context.session.record;
+  c.WebClass4 = webClass4;
+  // The built-up L shows its boxes, and with them this option, before its opening applies the
+  // profile: the section is still that of the girder's former type, which the check would refuse.
+  // The opening applies the profile and checks right after, with the flag set here.
+  if (c.girder.appliedType != c.girderType) return;
   context.recalculate();
   showValues(context);
 }

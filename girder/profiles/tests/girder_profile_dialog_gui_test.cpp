@@ -118,6 +118,9 @@ TEST_P(EveryGirderType, OpeningAppliesTheTypeRecalculatesAndShowsIt) {
             ProfileDesignation(p.type, record().girder.H, record().girder.B, record().girder.tw, record().girder.tf, '.'));
   EXPECT_GE(s.recalculations, 1);
   EXPECT_EQ(areaText, platform::formatPattern(record().girder.A, "##0"));
+  // Opening after a girder of another type (the default T-built-up) reports no failed check:
+  // the option chosen while the boxes are filled must not check the section of the old type.
+  EXPECT_TRUE(s.calculation.messages.empty()) << s.calculation.texts().front();
   if (p.catalogue) {
     EXPECT_EQ(listIndex, 1);
     EXPECT_NE(record().girder.H, 321.0) << "the chosen catalogue row replaces the dimensions";
@@ -264,6 +267,25 @@ TEST_F(GirderDialogTest, OpeningFillsEveryValueOfTheDialog) {
     EXPECT_TRUE(empty.empty()) << (dialog < 9 ? "girder " : "stiffener ") << (dialog < 9 ? dialog : dialog - 9) << ": " << empty.front();
   }
   EXPECT_TRUE(s.messages.messages.empty());
+}
+
+TEST_F(GirderDialogTest, TheGirderDialogsShowTheirValuesOnWhiteAndTheClassesCentred) {
+  const QStringList classes = {"webclass1", "webclass2", "webclassn", "flangeclass1"};
+  for (int type = 0; type < 9; ++type) {
+    std::vector<std::string> wrong;
+    openGirder(type, [&](profiles::ProfileDialog& d) {
+      for (QLabel* label : d.outerFrame()->findChildren<QLabel*>()) {
+        const QString name = label->objectName();
+        if (name.isEmpty()) continue;  // captions, units, headings and notes
+        const bool white = label->autoFillBackground() && label->palette().color(QPalette::Window) == QColor(Qt::white);
+        const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
+        const bool placed = horizontal == (classes.contains(name) ? Qt::AlignHCenter : Qt::AlignRight);
+        if (!white || !placed) wrong.push_back(name.toStdString());
+      }
+      return closeBox(d);
+    });
+    EXPECT_TRUE(wrong.empty()) << "girder " << type << ": " << wrong.front();
+  }
 }
 
 TEST_F(GirderDialogTest, TheWebClassFrameOfTheBuiltUpAngleAsksToReduceTheWeb) {

@@ -194,12 +194,23 @@ TEST_F(ProfileDialogSteps, LeavingABoxAppliesRecalculatesAndShowsTheValuesOnly) 
 
 TEST_F(ProfileDialogSteps, TheWebClassOptionRecalculatesWithoutApplyingTheProfile) {
   session.record.girderType = 0;
+  session.record.girder.appliedType = 0;  // the L girder's profile is applied
   for (std::int16_t flag : {1, 0}) {
     trace.clear();
     ChooseWebClass4(context(G), flag);
     EXPECT_EQ(session.record.WebClass4, flag);
     EXPECT_EQ(trace, (Trace{"calc", "values"}));
   }
+}
+
+TEST_F(ProfileDialogSteps, TheWebClassOptionChosenBeforeTheOpeningAppliesTheProfileOnlySetsItsFlag) {
+  // The built-up L dialog fills its boxes and option while the girder is still the T-built-up.
+  session.record.girder.appliedType = 3;
+  session.record.WebClass4 = 0;
+  session.record.girderType = 1;
+  ChooseWebClass4(context(G), 1);
+  EXPECT_EQ(session.record.WebClass4, 1);
+  EXPECT_TRUE(trace.empty());
 }
 
 }  // namespace
