@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
 
 #include "platform/core/number_format.h"
 #include "platform/core/ports/modal_runner.h"
@@ -19,13 +18,9 @@
 #include "platform/qt/picture_box.h"
 #include "plate/engine/plate_material.h"
 #include "platform/qt/text_field.h"
+#include "stiffener/app/common/main_window_frame.h"
 
 namespace fenra1 {
-
-namespace {
-constexpr int kStartWidth = 1024;
-constexpr int kStartHeight = 730;  // 729.6 pixels, the nearest whole pixel
-}  // namespace
 
 Fenra1Window::Fenra1Window(platform::ProgramPorts ports, plate::PlateSession& session, QString appFolder,
                            Fenra1Procedures procedures, QWidget* parent)
@@ -47,13 +42,7 @@ Fenra1Window::~Fenra1Window() {
 }
 
 bool Fenra1Window::startUp() {
-  if (windowState() == Qt::WindowNoState) {
-    resize(kStartWidth, kStartHeight);
-    if (QScreen* s = screen()) {
-      const QRect area = s->geometry();
-      move(area.x() + (area.width() - kStartWidth) / 2, area.y() + (area.height() - kStartHeight) / 2);
-    }
-  }
+  stiffener::common::SizeAndCentreAtStart(*this, stiffener::common::kMainWindowStartSize);
   session_.mainForm = view_.get();
   session_.notifier = ports_.notifier;
   // The probe label shows the system's text of 1.1, which is then compared with "1.1".
@@ -79,11 +68,7 @@ bool Fenra1Window::startUp() {
 
 void Fenra1Window::showAndActivate() {
   show();
-  // The start size is the outer size: take off the window manager's frame once it is known.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  if (windowState() == Qt::WindowNoState && !frame.isEmpty() && frame != QSize(0, 0)) {
-    resize(kStartWidth - frame.width(), kStartHeight - frame.height());
-  }
+  stiffener::common::TakeOffWindowFrame(*this, stiffener::common::kMainWindowStartSize);
   activateWindow();
   activate();
   const platform::InputBox::SuppressLeaving quiet;
@@ -155,24 +140,11 @@ void Fenra1Window::cbofyClick(int index) {
 }
 
 void Fenra1Window::recalculate() {
-  // A focus move or a message inside a run may ask for another run: it follows this one instead
-  // of running inside it, and at most once.
-  if (calculating_) {
-    recalculateAgain_ = true;
-    return;
-  }
-  struct Running {
-    bool& flag;
-    ~Running() { flag = false; }
-  } running{calculating_};
-  calculating_ = true;
-  for (int pass = 0; pass < 2; ++pass) {
-    recalculateAgain_ = false;
+  recalculation_.run([this] {
     inputNewerThanResults_ = false;
     ++calculationCount_;
     procedures_.calculate(session_);
-    if (!recalculateAgain_) break;
-  }
+  });
 }
 
 void Fenra1Window::commitPendingInput() {
@@ -212,10 +184,7 @@ bool Fenra1Window::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Fenra1Window::closeEvent(QCloseEvent* event) {
-  // The case is not saved and nothing asks: closing the main window ends the program, also
-  // while the help window is still open beside it.
-  event->accept();
-  QCoreApplication::quit();
+  stiffener::common::EndProgramOnClose(event);
 }
 
 }  // namespace fenra1

@@ -20,6 +20,7 @@
 #include "plate/app/fenra1_procedures.h"
 #include "plate/engine/plate_session.h"
 #include "plate/shared/frame_layout.h"
+#include "stiffener/app/common/recalculation_guard.h"
 
 class QAction;
 class QComboBox;
@@ -114,8 +115,7 @@ class Fenra1Window : public QMainWindow {
   plate::FrameSizes frameSizes_;
   bool started_ = false;
 
-  bool calculating_ = false;
-  bool recalculateAgain_ = false;
+  stiffener::common::RecalculationGuard recalculation_;
   bool inputNewerThanResults_ = false;
   long calculationCount_ = 0;
 

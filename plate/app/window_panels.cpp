@@ -10,37 +10,19 @@
 #include "platform/qt/picture_box.h"
 #include "plate/app/fenra1_window.h"
 #include "platform/qt/text_field.h"
+#include "platform/qt/widget_building.h"
 
 namespace fenra1 {
 
 namespace {
 
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(name);
-  return widget;
-}
+using platform::widgets::boxRow;
+using platform::widgets::named;
+using platform::widgets::tight;
 
+// The plate's number boxes are a little wider than the other programs'.
 platform::NumericField* numberBox(const char* name, QWidget* parent) {
-  auto* box = named(new platform::NumericField(parent), name);
-  box->setMinimumWidth(60);
-  box->setMaximumWidth(100);
-  return box;
-}
-
-template <class L>
-L* tight(L* layout) {
-  layout->setContentsMargins(4, 2, 4, 2);
-  layout->setSpacing(2);
-  return layout;
-}
-
-// "caption" "x =" [box] on one row of a grid.
-void boxRow(QGridLayout* grid, int row, const QString& rowCaption, const QString& boxCaption, QWidget* box,
-            QWidget* parent) {
-  if (!rowCaption.isEmpty()) grid->addWidget(new QLabel(rowCaption, parent), row, 0);
-  grid->addWidget(new QLabel(boxCaption, parent), row, 1, Qt::AlignRight);
-  grid->addWidget(box, row, 2);
+  return platform::widgets::numberBox(name, parent, 100);
 }
 
 const QColor kPanelColour(240, 240, 240);

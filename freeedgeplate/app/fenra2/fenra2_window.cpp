@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QResizeEvent>
-#include <QScreen>
 
 #include "freeedgeplate/engine/calculate.h"
 #include "plate/engine/plate_material.h"
@@ -25,13 +24,11 @@
 #include "platform/qt/qt_view_port.h"
 #include "platform/qt/text_field.h"
 #include "stiffener/engine/grade_tables.h"
+#include "stiffener/app/common/main_window_frame.h"
 
 namespace fenra2 {
 
 namespace {
-
-constexpr int kStartWidth = 1024;
-constexpr int kStartHeight = 730;  // 729.6 pixels, the nearest whole pixel
 
 // The grade list and fy box of this window.
 const plate::PlateMaterialControls kMaterialControls{"cbofyk", "ifyk"};
@@ -67,13 +64,7 @@ int Fenra2Window::detectDecimalSeparator() {
 }
 
 bool Fenra2Window::startUp() {
-  if (windowState() == Qt::WindowNoState) {
-    resize(kStartWidth, kStartHeight);
-    if (QScreen* s = screen()) {
-      const QRect area = s->geometry();
-      move(area.x() + (area.width() - kStartWidth) / 2, area.y() + (area.height() - kStartHeight) / 2);
-    }
-  }
+  stiffener::common::SizeAndCentreAtStart(*this, stiffener::common::kMainWindowStartSize);
   session_.AppFolder = appFolder_.toStdString();
   session_.DialogFolder = session_.AppFolder;
   session_.DecimalSeparatorFlag = detectDecimalSeparator();
@@ -95,11 +86,7 @@ bool Fenra2Window::startUp() {
 
 void Fenra2Window::showAndActivate() {
   show();
-  // The start size is the outer size: take off the window manager's frame once it is known.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  if (windowState() == Qt::WindowNoState && !frame.isEmpty() && frame != QSize(0, 0)) {
-    resize(kStartWidth - frame.width(), kStartHeight - frame.height());
-  }
+  stiffener::common::TakeOffWindowFrame(*this, stiffener::common::kMainWindowStartSize);
   activateWindow();
   activate();
   const platform::InputBox::SuppressLeaving quiet;
@@ -160,25 +147,12 @@ void Fenra2Window::cbofykClick(int index) {
 }
 
 void Fenra2Window::recalculate() {
-  // A focus move or a message inside a run may ask for another run: it follows this one instead
-  // of running inside it, and at most once.
-  if (calculating_) {
-    recalculateAgain_ = true;
-    return;
-  }
-  struct Running {
-    bool& flag;
-    ~Running() { flag = false; }
-  } running{calculating_};
-  calculating_ = true;
-  for (int pass = 0; pass < 2; ++pass) {
-    recalculateAgain_ = false;
+  recalculation_.run([this] {
     inputNewerThanResults_ = false;
     ++calculationCount_;
     session_.outcome = freeedgeplate::Calculate(session_.record);
     freeedgeplate::ShowResults(*view_, session_.record, session_.outcome, session_.decimalSeparator());
-    if (!recalculateAgain_) break;
-  }
+  });
 }
 
 void Fenra2Window::commitPendingInput() {
@@ -232,10 +206,7 @@ void Fenra2Window::resizeEvent(QResizeEvent* event) {
 }
 
 void Fenra2Window::closeEvent(QCloseEvent* event) {
-  // The case is not saved and nothing asks: closing the main window ends the program, also
-  // while the help window is still open beside it.
-  event->accept();
-  QCoreApplication::quit();
+  stiffener::common::EndProgramOnClose(event);
 }
 
 }  // namespace fenra2

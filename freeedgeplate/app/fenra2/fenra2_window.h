@@ -18,6 +18,7 @@
 #include "freeedgeplate/app/fenra2/fenra2_session.h"
 #include "plate/shared/frame_layout.h"
 #include "platform/core/ports/program_ports.h"
+#include "stiffener/app/common/recalculation_guard.h"
 
 class QAction;
 class QComboBox;
@@ -112,8 +113,7 @@ class Fenra2Window : public QMainWindow {
   plate::FrameSizes sizes_;
   bool started_ = false;
 
-  bool calculating_ = false;
-  bool recalculateAgain_ = false;
+  stiffener::common::RecalculationGuard recalculation_;
   bool inputNewerThanResults_ = false;
   long calculationCount_ = 0;
 

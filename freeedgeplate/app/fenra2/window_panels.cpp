@@ -13,32 +13,16 @@
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/text_field.h"
+#include "platform/qt/widget_building.h"
 
 namespace fenra2 {
 
 namespace {
 
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(name);
-  return widget;
-}
-
-QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
-
-platform::NumericField* numberBox(const char* name, QWidget* parent) {
-  auto* box = named(new platform::NumericField(parent), name);
-  box->setMaximumWidth(90);
-  box->setMinimumWidth(60);
-  return box;
-}
-
-template <class L>
-L* tight(L* layout) {
-  layout->setContentsMargins(4, 2, 4, 2);
-  layout->setSpacing(2);
-  return layout;
-}
+using platform::widgets::caption;
+using platform::widgets::named;
+using platform::widgets::numberBox;
+using platform::widgets::tight;
 
 // A result label: a single border, centred text, blank until the first calculation.
 QLabel* resultLabel(const char* name, QWidget* parent) {

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScreen>
 
 #include "platform/core/ports/modal_runner.h"
 #include "platform/core/ports/notifier.h"
@@ -19,6 +18,7 @@
 #include "platform/qt/picture_box.h"
 #include "platform/qt/qt_view_port.h"
 #include "platform/qt/text_field.h"
+#include "stiffener/app/common/main_window_frame.h"
 
 namespace durva {
 
@@ -27,8 +27,6 @@ namespace {
 // numbers are.
 int wholeUnits(float value) { return static_cast<int>(std::nearbyint(value)); }
 
-constexpr int kStartWidth = 1024;
-constexpr int kStartHeight = 730;  // 729.6 pixels, the nearest whole pixel
 }  // namespace
 
 DurvaWindow::DurvaWindow(platform::ProgramPorts ports, girder::GirderSession& session, QString appFolder,
@@ -65,13 +63,7 @@ int DurvaWindow::detectDecimalSeparator() {
 }
 
 bool DurvaWindow::startUp() {
-  if (windowState() == Qt::WindowNoState) {
-    resize(kStartWidth, kStartHeight);
-    if (QScreen* s = screen()) {
-      const QRect area = s->geometry();
-      move(area.x() + (area.width() - kStartWidth) / 2, area.y() + (area.height() - kStartHeight) / 2);
-    }
-  }
+  stiffener::common::SizeAndCentreAtStart(*this, stiffener::common::kMainWindowStartSize);
   session_.mainForm = view_.get();
   session_.notifier = ports_.notifier;
   // Under the second effective-width method the check shows the whole case again.
@@ -99,14 +91,11 @@ bool DurvaWindow::startUp() {
 
 void DurvaWindow::showAndActivate() {
   show();
-  // The start size is the outer size: take off the window manager's frame once it is known.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  if (windowState() == Qt::WindowNoState && !frame.isEmpty() && frame != QSize(0, 0)) {
-    resize(kStartWidth - frame.width(), kStartHeight - frame.height());
-  }
+  const QSize innerStartSize =
+      stiffener::common::TakeOffWindowFrame(*this, stiffener::common::kMainWindowStartSize);
   // The frames take fixed fractions of the window: a smaller window would squeeze the result
   // labels until their leading digits are cut off, and a cut 1195.6 reads as 95.6.
-  setMinimumSize(kStartWidth - frame.width(), kStartHeight - frame.height());
+  setMinimumSize(innerStartSize);
   activateWindow();
   activate();
   if (iproj_ != nullptr) {
@@ -164,24 +153,11 @@ int DurvaWindow::runProgramDialog(QDialog& dialog) {
 }
 
 void DurvaWindow::recalculate() {
-  // A focus move, a message or the case shown again inside a run may ask for another run: it
-  // follows this one instead of running inside it, and at most once.
-  if (calculating_) {
-    recalculateAgain_ = true;
-    return;
-  }
-  struct Running {
-    bool& flag;
-    ~Running() { flag = false; }
-  } running{calculating_};
-  calculating_ = true;
-  for (int pass = 0; pass < 2; ++pass) {
-    recalculateAgain_ = false;
+  recalculation_.run([this] {
     inputNewerThanResults_ = false;
     ++calculationCount_;
     runCalculation();
-    if (!recalculateAgain_) break;
-  }
+  });
 }
 
 // A run that throws is said and counts as failed: nothing escapes into the event loop.
@@ -223,10 +199,7 @@ QMenu* DurvaWindow::menu(const QString& name) const {
 }
 
 void DurvaWindow::closeEvent(QCloseEvent* event) {
-  // The case is not saved and nothing asks: closing the main window ends the program, also while
-  // the help window is open.
-  event->accept();
-  QCoreApplication::quit();
+  stiffener::common::EndProgramOnClose(event);
 }
 
 }  // namespace durva

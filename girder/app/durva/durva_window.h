@@ -19,6 +19,7 @@
 #include "girder/app/durva/durva_procedures.h"
 #include "platform/core/ports/program_ports.h"
 #include "platform/core/ports/view_port.h"
+#include "stiffener/app/common/recalculation_guard.h"
 
 class QDialog;
 class QFrame;
@@ -153,9 +154,8 @@ class DurvaWindow : public QMainWindow {
   std::vector<std::function<void()>> activationSteps_;
   LayoutValues layout_;
 
-  bool calculating_ = false;
+  stiffener::common::RecalculationGuard recalculation_;
   bool batchRun_ = false;
-  bool recalculateAgain_ = false;
   bool inputNewerThanResults_ = false;
   long calculationCount_ = 0;
 

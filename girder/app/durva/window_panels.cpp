@@ -18,51 +18,25 @@
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/text_field.h"
+#include "platform/qt/widget_building.h"
 
 namespace durva {
 
 namespace {
 
-QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
+using platform::widgets::caption;
+using platform::widgets::named;
+using platform::widgets::numberBox;
+using platform::widgets::option;
+using platform::widgets::plainFrame;
+using platform::widgets::tight;
 
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(name);
-  return widget;
-}
-
-platform::NumericField* numberBox(const char* name, QWidget* parent) {
-  auto* box = named(new platform::NumericField(parent), name);
-  box->setMaximumWidth(90);
-  box->setMinimumWidth(60);
-  return box;
-}
-
-QRadioButton* option(const char* name, const QString& text, QWidget* parent) {
-  return named(new QRadioButton(text, parent), name);
-}
-
-QGroupBox* plainFrame(const char* name, QWidget* parent) { return named(new QGroupBox(parent), name); }
-
-// Tight spacing: the general inputs share a panel of a fixed fraction of the window.
-template <class L>
-L* tight(L* layout) {
-  layout->setContentsMargins(4, 2, 4, 2);
-  layout->setSpacing(2);
-  return layout;
-}
-
-// "caption" "lk =" [box] "unit" on one row of a grid.
+// "caption" "lk =" [box] "unit" on one row of a grid; a long caption takes two lines rather than
+// hiding its end.
 void boxRow(QGridLayout* grid, int row, const QString& rowCaption, const QString& boxCaption, QWidget* box,
             QWidget* parent, const QString& after = {}) {
-  if (!rowCaption.isEmpty()) {
-    QLabel* label = caption(rowCaption, parent);
-    label->setWordWrap(true);  // a long caption takes two lines rather than hiding its end
-    grid->addWidget(label, row, 0);
-  }
-  grid->addWidget(caption(boxCaption, parent), row, 1, Qt::AlignRight);
-  grid->addWidget(box, row, 2);
-  if (!after.isEmpty()) grid->addWidget(caption(after, parent), row, 3);
+  platform::widgets::boxRow(grid, row, rowCaption, boxCaption, box, parent, after,
+                            platform::widgets::RowCaption::Wrapped);
 }
 
 QLabel* designation(const char* name, QWidget* parent) {

@@ -11,13 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScreen>
 
 #include "platform/core/ports/modal_runner.h"
 #include "platform/qt/input_box.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/qt_view_port.h"
 #include "platform/qt/text_field.h"
+#include "stiffener/app/common/main_window_frame.h"
 
 namespace tavro {
 
@@ -37,8 +37,6 @@ QRect rectInUnits(const platform::PictureBox& panel, double left, double top, do
                QPoint(wholeUnits(static_cast<float>(std::max(a.x, b.x))) - 1, wholeUnits(static_cast<float>(std::max(a.y, b.y))) - 1));
 }
 
-constexpr int kStartWidth = 1024;
-constexpr int kStartHeight = 730;  // 729.6 pixels, the nearest whole pixel
 }  // namespace
 
 TavroWindow::TavroWindow(platform::ProgramPorts ports, stiffener::StiffenerSession& session,
@@ -71,13 +69,7 @@ int TavroWindow::detectDecimalSeparator() {
 }
 
 bool TavroWindow::startUp() {
-  if (windowState() == Qt::WindowNoState) {
-    resize(kStartWidth, kStartHeight);
-    if (QScreen* s = screen()) {
-      const QRect area = s->geometry();
-      move(area.x() + (area.width() - kStartWidth) / 2, area.y() + (area.height() - kStartHeight) / 2);
-    }
-  }
+  stiffener::common::SizeAndCentreAtStart(*this, stiffener::common::kMainWindowStartSize);
   session_.mainForm = view_.get();
   session_.notifier = ports_.notifier;
   session_.AppFolder = appFolder_.toStdString();
@@ -103,11 +95,7 @@ bool TavroWindow::startUp() {
 
 void TavroWindow::showAndActivate() {
   show();
-  // The start size is the outer size: take off the window manager's frame once it is known.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  if (windowState() == Qt::WindowNoState && !frame.isEmpty() && frame != QSize(0, 0)) {
-    resize(kStartWidth - frame.width(), kStartHeight - frame.height());
-  }
+  stiffener::common::TakeOffWindowFrame(*this, stiffener::common::kMainWindowStartSize);
   activateWindow();
   activate();
   if (iproj_ != nullptr) {
@@ -184,24 +172,11 @@ int TavroWindow::runProgramDialog(QDialog& dialog) {
 
 void TavroWindow::recalculate() {
   if (showingBatchEntry_) return;
-  // A focus move or a message inside a run may ask for another run: it follows this one instead
-  // of running inside it, and at most once.
-  if (calculating_) {
-    recalculateAgain_ = true;
-    return;
-  }
-  struct Running {
-    bool& flag;
-    ~Running() { flag = false; }
-  } running{calculating_};
-  calculating_ = true;
-  for (int pass = 0; pass < 2; ++pass) {
-    recalculateAgain_ = false;
+  recalculation_.run([this] {
     inputNewerThanResults_ = false;
     ++calculationCount_;
     procedures_.calculate(session_);
-    if (!recalculateAgain_) break;
-  }
+  });
 }
 
 void TavroWindow::commitPendingInput() {
@@ -232,10 +207,7 @@ QMenu* TavroWindow::menu(const QString& name) const {
 }
 
 void TavroWindow::closeEvent(QCloseEvent* event) {
-  // The case is not saved and nothing asks: closing the main window ends the program, also
-  // while the help window is still open beside it.
-  event->accept();
-  QCoreApplication::quit();
+  stiffener::common::EndProgramOnClose(event);
 }
 
 }  // namespace tavro

@@ -17,6 +17,7 @@
 
 #include "platform/core/ports/program_ports.h"
 #include "platform/core/ports/view_port.h"
+#include "stiffener/app/common/recalculation_guard.h"
 #include "stiffener/app/tavro/tavro_procedures.h"
 #include "stiffener/engine/stiffener_session.h"
 
@@ -152,9 +153,8 @@ class TavroWindow : public QMainWindow {
   std::vector<std::function<void()>> activationSteps_;
   LayoutValues layout_;
 
-  bool calculating_ = false;
+  stiffener::common::RecalculationGuard recalculation_;
   bool showingBatchEntry_ = false;
-  bool recalculateAgain_ = false;
   bool inputNewerThanResults_ = false;
   long calculationCount_ = 0;
 

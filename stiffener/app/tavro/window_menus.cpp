@@ -1,29 +1,16 @@
 // The menu bar of the main window. Every item carries its object name, so the commands of the
 // file, dialog, database, print, help and launcher parts are connected to it by name.
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 
 #include "stiffener/app/tavro/tavro_window.h"
+#include "platform/qt/menu_bar_table.h"
 
 namespace tavro {
 
 namespace {
 
-struct MenuItem {
-  const char* name;
-  const char* caption;  // "-" for a separator line
-  bool hidden = false;
-};
-
-struct MenuSpec {
-  const char* name;
-  const char* caption;
-  std::vector<MenuItem> items;  // empty: an item of the bar that runs its command itself
-};
-
-const std::vector<MenuSpec>& menuBarSpec() {
-  static const std::vector<MenuSpec> spec = {
+const std::vector<platform::MenuSpec>& menuBarSpec() {
+  static const std::vector<platform::MenuSpec> spec = {
       {"mnufile",
        "&File",
        {{"mnuopen", "&Open"},
@@ -68,26 +55,7 @@ const std::vector<MenuSpec>& menuBarSpec() {
 }  // namespace
 
 void TavroWindow::buildMenus() {
-  QMenuBar* bar = menuBar();
-  for (const MenuSpec& spec : menuBarSpec()) {
-    if (spec.items.empty()) {
-      auto* action = new QAction(spec.caption, this);
-      action->setObjectName(spec.name);
-      bar->addAction(action);
-      continue;
-    }
-    auto* m = new QMenu(spec.caption, this);
-    m->setObjectName(spec.name);
-    bar->addMenu(m);
-    for (const MenuItem& item : spec.items) {
-      auto* action = new QAction(this);
-      action->setObjectName(item.name);
-      if (std::string_view(item.caption) == "-") action->setSeparator(true);
-      else action->setText(item.caption);
-      action->setVisible(!item.hidden);
-      m->addAction(action);
-    }
-  }
+  platform::BuildMenuBar(*this, menuBarSpec());
   // Exit closes the main window, which ends the program without asking.
   connect(menuAction("mnuexit"), &QAction::triggered, this, &QWidget::close);
 }

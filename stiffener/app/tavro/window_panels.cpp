@@ -16,49 +16,19 @@
 #include "stiffener/app/tavro/definition_picture.h"
 #include "stiffener/app/tavro/tavro_window.h"
 #include "platform/qt/text_field.h"
+#include "platform/qt/widget_building.h"
 
 namespace tavro {
 
 namespace {
 
-QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
-
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(name);
-  return widget;
-}
-
-platform::NumericField* numberBox(const char* name, QWidget* parent) {
-  auto* box = named(new platform::NumericField(parent), name);
-  box->setMaximumWidth(90);
-  box->setMinimumWidth(60);
-  return box;
-}
-
-QRadioButton* option(const char* name, const QString& text, QWidget* parent) {
-  return named(new QRadioButton(text, parent), name);
-}
-
-// A frame without a caption.
-QGroupBox* plainFrame(const char* name, QWidget* parent) { return named(new QGroupBox(parent), name); }
-
-// Tight spacing: the general inputs share a panel of a fixed fraction of the window.
-template <class L>
-L* tight(L* layout) {
-  layout->setContentsMargins(4, 2, 4, 2);
-  layout->setSpacing(2);
-  return layout;
-}
-
-// "caption" "lk =" [box] on one row of a grid.
-void boxRow(QGridLayout* grid, int row, const QString& rowCaption, const QString& boxCaption,
-            QWidget* box, QWidget* parent, const QString& after = {}) {
-  if (!rowCaption.isEmpty()) grid->addWidget(caption(rowCaption, parent), row, 0);
-  grid->addWidget(caption(boxCaption, parent), row, 1, Qt::AlignRight);
-  grid->addWidget(box, row, 2);
-  if (!after.isEmpty()) grid->addWidget(caption(after, parent), row, 3);
-}
+using platform::widgets::boxRow;
+using platform::widgets::caption;
+using platform::widgets::named;
+using platform::widgets::numberBox;
+using platform::widgets::option;
+using platform::widgets::plainFrame;
+using platform::widgets::tight;
 
 }  // namespace
 
