@@ -1,5 +1,6 @@
 // The middle of the girder report page: stresses and forces, the stiffened plate, the closing
 // of the two-column area, the "Girder:" line and the girder's gross properties.
+#include "girder/engine/catalogue_row.h"
 #include "girder/report/girder_property_blocks.h"
 #include "girder/report/girder_report_rows.h"
 #include "platform/core/number_format.h"
@@ -87,6 +88,20 @@ void PrintGirderLine(platform::DrawTarget& page, const GirderSession& session,
                                             session.decimalSeparator()));
 }
 
+// The case with the bulb values of an HP girder's own catalogue row. The case keeps one pair c,
+// r for girder and stiffener, which an HP stiffener applied after the girder overwrites; the
+// girder's row gives back the pair its properties were computed from.
+GirderCase WithTheGirdersOwnBulb(const GirderSession& session) {
+  GirderCase c = session.record;
+  if (c.girderType != stiffener::profile_type::HPTable) return c;
+  const ChosenRow chosen = FindChosenRow(session.catalogue, c.girder.catalogueRow, c.girderType);
+  if (chosen.row != nullptr) {
+    c.c = (*chosen.row)[2];
+    c.r = (*chosen.row)[3];
+  }
+  return c;
+}
+
 void PrintGirderProperty(platform::DrawTarget& page, const GirderSession& session,
                          GirderReportRows& rows) {
   rows.rightRow = rows.row;
@@ -94,7 +109,7 @@ void PrintGirderProperty(platform::DrawTarget& page, const GirderSession& sessio
   const double labelX = rows.propertyBase() + 3;
   report::PrintSubHeading(page, labelX, rows.rightRow, "Girder property:");
   page.setCurrentY(rows.rightRow);
-  PrintGirderProperties(page, session.record, rows.rightRow, labelX, rows.propertyBase() + 8,
+  PrintGirderProperties(page, WithTheGirdersOwnBulb(session), rows.rightRow, labelX, rows.propertyBase() + 8,
                         rows.propertyBase() + 20, session.decimalSeparator());
 }
 

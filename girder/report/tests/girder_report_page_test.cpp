@@ -372,6 +372,22 @@ TEST_F(GirderReportPage, PropertyValuesEndAtSeventyInTheirPatterns) {
   EXPECT_TRUE(PrintedEndingAt(page, "80", 70, 37)) << "a T girder's B is whole";
 }
 
+TEST_F(GirderReportPage, AnHPGirderPrintsTheBulbOfItsOwnRowWhenTheStiffenerIsAnHPToo) {
+  // The stiffener's HP row was applied after the girder's and left its bulb values in the case.
+  session.catalogue.hp.rows = {{200, 10, 21.5f, 8, 2500}, {240, 11, 26.5f, 9.5f, 3300}};
+  c().girderType = 6;
+  c().girder.catalogueRow.HP = 1;
+  c().stiffenerType = 6;
+  c().stiffener.catalogueRow.HP = 0;
+  c().c = 21.5;
+  c().r = 8;
+  print();
+  EXPECT_TRUE(PrintedEndingAt(page, "26.5", 70, 38)) << "c of the girder's row";
+  EXPECT_TRUE(PrintedEndingAt(page, "9.5", 70, 39)) << "r of the girder's row";
+  EXPECT_FALSE(PrintedAnywhere(page, "21.5"));
+  EXPECT_EQ(c().c, 21.5) << "the case is left as it was";
+}
+
 TEST_F(GirderReportPage, SectionBlockOfTheDefaultGirderStandsBesideTheProperties) {
   print();
   const ValueAt values[] = {{"152.3", 98, 36},   {"15.0", 98, 37},    {"2.346E+4", 98, 38},
