@@ -90,7 +90,10 @@ std::string ListingLine(const girder::GirderSession& session, const std::string&
   }
 
   // Each value in its own width: a single-precision result rounds as its 7-digit text does.
-  auto value = [&out, sep](auto v, const char* pattern) { out += " " + formatPattern(v, pattern, sep); };
+  auto value = [&out, sep](auto v, const char* pattern) {
+    out += ' ';
+    out += formatPattern(v, pattern, sep);
+  };
   value(c.le, "00.0");
   value(c.p0, "0.000");
   value(1000 * c.zStar, "0.0");

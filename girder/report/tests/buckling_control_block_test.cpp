@@ -100,7 +100,9 @@ TEST_F(GirderBucklingControl, PrintsEveryEntryInItsColumnAndRow) {
     EXPECT_TRUE(value->font.underline) << "only the factor is underlined";
     EXPECT_FALSE(page.findText(f.label)->font.underline);
     EXPECT_EQ(behind(f.value, row), f.suffix);
-    if (*f.suffix) EXPECT_FALSE(TextAfter(page, f.value, row)->font.underline);
+    if (*f.suffix) {
+      EXPECT_FALSE(TextAfter(page, f.value, row)->font.underline);
+    }
   }
 
   auto shear = page.findText("Shear control at support: ");

@@ -300,9 +300,11 @@ TEST_P(GirderTypes, PrintTheirDesignationPropertiesAndSketch) {
     EXPECT_TRUE(PrintedAt(page, "=", 58, row)) << k.labels[i];
   }
   const double afterBlock = 36 + static_cast<double>(k.labels.size());
-  for (const auto& t : page.texts())
-    if (std::abs(t.x - 53) < 1e-6 && t.y > 35.5 && t.y < 46)
+  for (const auto& t : page.texts()) {
+    if (std::abs(t.x - 53) < 1e-6 && t.y > 35.5 && t.y < 46) {
       EXPECT_LT(t.y, afterBlock - 0.5) << "\"" << t.text << "\" below the block";
+    }
+  }
   EXPECT_TRUE(PrintedAt(page, "Girder incl. eff. plate:", 78, 35)) << "beside the block";
 
   // The section sketch: every stroke of its figure at its origin inside the lower frame.
