@@ -16,6 +16,9 @@ struct Fenra1Procedures {
   platform::SystemDecimalFormatter formatOnePointOne;
   // Start-up: false when matpl.dat could not be found (its message has been shown).
   std::function<bool(plate::PlateSession&)> readMaterialTables;
+  // The report's printer settings and layout values, right after the case defaults at start-up.
+  // Empty: nothing to set.
+  std::function<void(plate::PlateSession&)> setReportDefaults;
   std::function<void(plate::PlateSession&, std::int16_t grade)> applyPlateGrade;
   // The recalculation of every input change.
   std::function<void(plate::PlateSession&)> calculate;

@@ -65,6 +65,7 @@ bool Fenra1Window::startUp() {
   session_.DialogFolder = session_.AppFolder;
 
   plate::SetDefaults(session_);
+  if (procedures_.setReportDefaults) procedures_.setReportDefaults(session_);
   if (!procedures_.readMaterialTables(session_)) return false;
   procedures_.applyPlateGrade(session_, session_.record.grade);
   showMaterial();

@@ -29,9 +29,11 @@ void Fenra1Window::configureBoxes() {
     recalculate();
     refreshLoadSketch();
   };
-  // fy follows the thickness band of the plate's grade (the user-defined grade keeps its fy).
+  // fy follows the thickness band of the plate's grade (the user-defined grade keeps its fy). A
+  // grade number below the list was said when the file was read and counts as the user's own
+  // grade: nothing to apply, nothing to say again at every thickness.
   auto gradeForThickness = [this, &c] {
-    procedures_.applyPlateGrade(session_, c.grade);
+    if (c.grade >= 0) procedures_.applyPlateGrade(session_, c.grade);
     view_->setText("ify", std::to_string(c.fy));
   };
   auto thicknessLeaving = [this, gradeForThickness](bool) {

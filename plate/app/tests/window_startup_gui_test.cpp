@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
 
 #include <cstdlib>
 #include <fstream>
@@ -99,6 +100,41 @@ TEST(Fenra1StartUp, TheMenusHoldTheirItemsInOrder) {
     EXPECT_FALSE(h.window->menuAction(hidden)->isVisible()) << hidden;
   }
   EXPECT_THROW(h.window->menuAction("mnudatabase"), platform::UnknownControlError);
+}
+
+}  // namespace
+}  // namespace fenra1::testing
+
+namespace fenra1::testing {
+namespace {
+
+TEST(Fenra1StartUp, TheWindowStartsAt1024By730AndCentred) {
+  Fenra1Harness h;
+  ASSERT_TRUE(h.window->startUp());
+  const QRect outer = h.window->frameGeometry();  // not yet shown: no frame
+  EXPECT_EQ(outer.size(), QSize(1024, 730));
+  const QRect screen = h.window->screen()->geometry();
+  EXPECT_EQ(outer.left(), screen.x() + (screen.width() - 1024) / 2) << screen.width();
+  EXPECT_EQ(outer.top(), screen.y() + (screen.height() - 730) / 2) << screen.height();
+}
+
+TEST(Fenra1StartUp, AMaximisedWindowKeepsItsSize) {
+  Fenra1Harness h;
+  h.window->resize(600, 400);
+  h.window->setWindowState(Qt::WindowMaximized);
+  ASSERT_TRUE(h.window->startUp());
+  EXPECT_NE(h.window->size(), QSize(1024, 730));
+}
+
+TEST(Fenra1StartUp, TheReportDefaultsFollowTheCaseDefaults) {
+  Fenra1Procedures procedures = DefaultFenra1Procedures();
+  std::string projectSeen;
+  procedures.setReportDefaults = [&](plate::PlateSession& s) { projectSeen = s.record.project; };
+  procedures.formatOnePointOne = [] { return std::string("1.1"); };
+  Fenra1Harness h;
+  Fenra1Window window(h.ports, h.session, h.folder.path(), procedures);
+  ASSERT_TRUE(window.startUp());
+  EXPECT_EQ(projectSeen, "Project");
 }
 
 }  // namespace

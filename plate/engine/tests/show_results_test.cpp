@@ -52,6 +52,19 @@ TEST_F(ShowResults, TheDefaultCaseShowsItsValuesInTheirPatterns) {
   EXPECT_FALSE(form.control("oerror").visible);
 }
 
+TEST_F(ShowResults, UniformCompressionShowsTheLargestCompressionPositive) {
+  session.record.Sigx1 = -100;
+  session.record.Sigx2 = -100;
+  Run();
+  EXPECT_EQ(session.record.PlateStressCase, 1);
+  EXPECT_EQ(Text("osigxsd"), "100.0");
+  EXPECT_EQ(Text("or1"), "Sigxrd =");
+  EXPECT_EQ(Text("or3"), "MPa");
+  EXPECT_TRUE(form.control("or2").visible);
+  for (const char* n : {"or4", "or5", "or6"}) EXPECT_FALSE(form.control(n).visible) << n;
+  EXPECT_EQ(Text("oufbu"), "0.78");  // 100 / 128.23
+}
+
 TEST_F(ShowResults, TheCommaSystemShowsTheComma) {
   session.DecimalSeparatorFlag = -1;
   Run();

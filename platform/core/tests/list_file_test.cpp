@@ -305,3 +305,21 @@ TEST(FreeFormatNumberReader, ReportsBadAndMissingValues) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(KeepSingleRounding, ATypedSingleWrittenWithFifteenDigitsReadsBackAsThatSingle) {
+  for (float typed : {0.1f, -100.1f, 33.3f, 1e-7f, 123456.7f}) {
+    const double stored = static_cast<double>(typed);
+    const std::string text = ListFileWriter().number(stored).contents();
+    const double reread = ListFileReader::fromText(text).readNumber();
+    EXPECT_EQ(keepSingleRounding(reread), stored) << text;
+  }
+  // A double that is no single-precision value stays as it is.
+  EXPECT_EQ(keepSingleRounding(0.1), 0.1);
+  EXPECT_EQ(keepSingleRounding(-50.0), -50.0);
+}
+
+}  // namespace
+}  // namespace platform
