@@ -7,8 +7,8 @@ namespace fenra1 {
 
 void InstallPrintCommand(Fenra1Commands& commands, const plate::PlateSession& session,
                          platform::PrintProvider& printer, platform::Notifier& notifier,
-                         const platform::Clock& clock, std::int16_t reportColumns) {
-  commands.setPrintCommand([&session, &printer, &notifier, &clock, reportColumns] {
+                         const platform::Clock& clock, const std::int16_t& reportColumns) {
+  commands.setPrintCommand([&session, &printer, &notifier, &clock, &reportColumns] {
     report::PrintReport(printer, notifier, [&](platform::DrawTarget& page) {
       plate::PrintReportPage(page, session, reportColumns, clock);
     });

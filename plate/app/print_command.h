@@ -13,9 +13,10 @@
 
 namespace fenra1 {
 
-// Everything passed in must outlive the commands.
+// Everything passed in must outlive the commands. reportColumns is read at each print: the
+// start-up measures it after the commands are installed.
 void InstallPrintCommand(Fenra1Commands& commands, const plate::PlateSession& session,
                          platform::PrintProvider& printer, platform::Notifier& notifier,
-                         const platform::Clock& clock, std::int16_t reportColumns);
+                         const platform::Clock& clock, const std::int16_t& reportColumns);
 
 }  // namespace fenra1

@@ -15,7 +15,6 @@ namespace {
 
 using platform::RecordingDrawTarget;
 
-constexpr std::int16_t kColumns = 100;  // the left margin is 10
 
 // The text printed at (x, row) of the page grid, if any.
 std::optional<RecordingDrawTarget::Text> TextOnRow(const RecordingDrawTarget& page, double row,
@@ -29,13 +28,14 @@ class Fenra1Print : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(h.start());
-    InstallPrintCommand(*h.commands, h.session, printer, h.notifier, clock, kColumns);
+    InstallPrintCommand(*h.commands, h.session, printer, h.notifier, clock, columns);
   }
   void print() { h.window->menuAction("mnuprint")->trigger(); }
 
   testing::Fenra1Harness h;
   platform::RecordingPrintProvider printer;
   platform::FixedClock clock{"31.12.2026", 14, 5};
+  std::int16_t columns = 100;  // the left margin is 10
 };
 
 TEST_F(Fenra1Print, TheBoxBeingEditedIsCommittedAndTheCaseRecalculatedFirst) {
@@ -54,6 +54,16 @@ TEST_F(Fenra1Print, TheBoxBeingEditedIsCommittedAndTheCaseRecalculatedFirst) {
   EXPECT_TRUE(TextOnRow(page, 47, platform::formatPattern(h.session.record.SigjMax, "#0.0")));
   EXPECT_TRUE(TextOnRow(page, 11, "Project"));
   EXPECT_TRUE(TextOnRow(page, 13, "New File"));
+}
+
+TEST_F(Fenra1Print, ThePageGridIsTheOneMeasuredAtStartUp) {
+  // Measured after the command was installed, as the start-up does.
+  columns = 120;
+  print();
+  ASSERT_EQ(printer.jobs.size(), 1u);
+  auto label = TextOnRow(printer.jobs[0]->page, 13, "Filename:");
+  ASSERT_TRUE(label);
+  EXPECT_DOUBLE_EQ(label->x, 12);
 }
 
 TEST_F(Fenra1Print, ACancelledDialogPrintsNothingAndSaysNothing) {
