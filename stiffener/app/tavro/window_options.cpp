@@ -6,41 +6,18 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include <utility>
-
 #include "platform/core/number_format.h"
 #include "platform/qt/input_box.h"
 #include "platform/qt/numeric_field.h"
+#include "stiffener/app/common/option_buttons.h"
 #include "stiffener/app/tavro/tavro_window.h"
 #include "platform/qt/text_field.h"
 
 namespace tavro {
 
-namespace {
-void onSelected(QRadioButton* button, QObject* context, std::function<void()> handler) {
-  QObject::connect(button, &QRadioButton::toggled, context, [handler = std::move(handler)](bool on) {
-    if (on) handler();
-  });
-}
-
-// The Tab key stops at the selected option of a pair (the arrow keys move within it), as Qt
-// itself arranges only once a button of the pair has had the focus.
-void tabStopOnSelected(QRadioButton* a, QRadioButton* b) {
-  for (auto [button, partner] : {std::pair{a, b}, std::pair{b, a}}) {
-    QObject::connect(button, &QRadioButton::toggled, button, [button, partner](bool on) {
-      if (!on) return;
-      button->setFocusPolicy(Qt::StrongFocus);
-      partner->setFocusPolicy(Qt::ClickFocus);
-    });
-  }
-}
-
-void enable(std::initializer_list<QWidget*> boxes, bool on) {
-  // Disabling the focused box moves the focus on: that is not the box being left.
-  const platform::InputBox::SuppressLeaving quiet;
-  for (QWidget* box : boxes) box->setEnabled(on);
-}
-}  // namespace
+using stiffener::common::enableQuietly;
+using stiffener::common::onSelected;
+using stiffener::common::tabStopOnSelected;
 
 void TavroWindow::connectOptions() {
   onSelected(optcontyes_, this, [this] { optcontyesClick(); });
@@ -57,25 +34,25 @@ void TavroWindow::connectOptions() {
 
 void TavroWindow::optcontyesClick() {
   session_.record.ManualContinuous = 0;
-  enable({ilkc_, imcf_, imcs_}, false);
+  enableQuietly({ilkc_, imcf_, imcs_}, false);
   recalculate();
 }
 
 void TavroWindow::optcontnoClick() {
   session_.record.ManualContinuous = 1;
-  enable({ilkc_, imcf_, imcs_}, true);
+  enableQuietly({ilkc_, imcf_, imcs_}, true);
   recalculate();
 }
 
 void TavroWindow::optsnipedyesClick() {
   session_.record.ManualSniped = 0;
-  enable({ilks_, imsf_}, false);
+  enableQuietly({ilks_, imsf_}, false);
   recalculate();
 }
 
 void TavroWindow::optsnipednoClick() {
   session_.record.ManualSniped = 1;
-  enable({ilks_, imsf_}, true);
+  enableQuietly({ilks_, imsf_}, true);
   recalculate();
 }
 
@@ -89,21 +66,10 @@ void TavroWindow::opplastnoClick() {
   recalculate();
 }
 
-// The page brings its option in line with its flag (through the option's handler when that
-// changes) and the check runs with the other end condition.
 void TavroWindow::sstabcontClick() {
-  auto& c = session_.record;
-  const platform::InputBox::SuppressLeaving quiet;  // the hidden page's box is not being left
-  if (sstabcont_->currentIndex() <= 0) {
-    c.Sniped = 0;
-    sstabcont_->setCurrentIndex(0);
-    (c.ManualContinuous != 0 ? optcontno_ : optcontyes_)->setChecked(true);
-  } else {
-    c.Sniped = 1;
-    sstabcont_->setCurrentIndex(1);
-    (c.ManualSniped != 0 ? optsnipedno_ : optsnipedyes_)->setChecked(true);
-  }
-  recalculate();
+  stiffener::common::followEndConditionTab(sstabcont_, session_.record,
+                                           {optcontyes_, optcontno_, optsnipedyes_, optsnipedno_},
+                                           [this] { recalculate(); });
 }
 
 void TavroWindow::showBatchEntry() {
@@ -130,20 +96,20 @@ void TavroWindow::showProject() {
     if (c.ManualContinuous == 0) {
       c.ManualSniped = 0;
       optcontyes_->setChecked(true);
-      enable({ilkc_, imcf_, imcs_}, false);
+      enableQuietly({ilkc_, imcf_, imcs_}, false);
     } else {
       optcontno_->setChecked(true);
-      enable({ilkc_, imcf_, imcs_}, true);
+      enableQuietly({ilkc_, imcf_, imcs_}, true);
     }
   }
   if (c.Sniped != 0) {
     sstabcont_->setCurrentIndex(1);
     if (c.ManualSniped == 0) {
       optsnipedyes_->setChecked(true);
-      enable({ilks_, imsf_}, false);
+      enableQuietly({ilks_, imsf_}, false);
     } else {
       optsnipedno_->setChecked(true);
-      enable({ilks_, imsf_}, true);
+      enableQuietly({ilks_, imsf_}, true);
     }
   }
   if (c.OnlyMomentCheck == 0) {
