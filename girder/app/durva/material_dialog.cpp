@@ -18,6 +18,7 @@
 #include "platform/core/ports/notifier.h"
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/qt_view_port.h"
+#include "stiffener/app/common/material_form.h"
 #include "stiffener/engine/grade_tables.h"
 
 namespace durva {
@@ -26,57 +27,21 @@ namespace {
 
 constexpr const char* kFypLimit = " 50 <= fyp <= 2000 ";
 constexpr const char* kFygLimit = " 50 <= fys <= 2000 ";
-constexpr const char* kELimit = " 1000 <= E-modulus ";
-constexpr const char* kGmEnterLimit = " 0.20 <= Material Factor <= 2.0 ";
-constexpr const char* kGmLeavingLimit = " 0.2 < Material Factor < 2.0 ";
 
-using Rejection = std::optional<std::string>;
+using stiffener::GradeFrameRows;
+using stiffener::MaterialFactorRejection;
+using stiffener::MaterialGradeFrame;
+using stiffener::MaterialGradeList;
+using stiffener::MaterialNumberBox;
+using stiffener::ModulusRejection;
+using stiffener::YieldStrengthRejection;
+using Rejection = stiffener::MaterialRejection;
 
-Rejection yieldStrengthRejection(float fy, const char* message) {
-  if (fy < 50.0f || fy > 2000.0f) return std::string(message);
-  return std::nullopt;
-}
-
-// Compared with the single-precision bounds, so a typed 0.2 or 2.0 passes.
-Rejection materialFactorRejection(float gm, platform::FieldEvent event) {
-  if (gm < 0.2f || gm > 2.0f) return std::string(event == platform::FieldEvent::Enter ? kGmEnterLimit : kGmLeavingLimit);
-  return std::nullopt;
-}
-
-// E is tested as its box shows it: the text just written ("0.00E+0") read back as a number, so a
-// value the pattern rounds up to 1000 passes while the field keeps the typed value.
-Rejection modulusRejection(const std::string& shownText, int decimalSeparatorFlag) {
-  std::string text = shownText;
-  if (platform::ToNumber(text, decimalSeparatorFlag) < 1000) return std::string(kELimit);
-  return std::nullopt;
-}
-
-QGroupBox* gradeFrame(const char* name, const char* caption, QComboBox* combo, const char* label,
-                      platform::NumericField* box, QWidget* parent) {
-  auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-  frame->setObjectName(QString::fromUtf8(name));
-  auto* grid = new QGridLayout(frame);
-  grid->addWidget(combo, 0, 0);
-  grid->addWidget(new QLabel(QString::fromUtf8(label), frame), 0, 1);
-  grid->addWidget(box, 0, 2);
-  grid->addWidget(new QLabel(QStringLiteral("MPa"), frame), 0, 3);
-  return frame;
-}
-
+// The dialog's number boxes stay narrow beside the grade lists.
 platform::NumericField* numberBox(const char* name, QWidget* parent) {
-  auto* box = new platform::NumericField(parent);
-  box->setObjectName(QString::fromUtf8(name));
-  box->setAlignment(Qt::AlignRight);
+  auto* box = MaterialNumberBox(name, parent);
   box->setMaximumWidth(90);
   return box;
-}
-
-QComboBox* gradeList(const char* name, QWidget* parent) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(QString::fromUtf8(name));
-  combo->setEditable(false);
-  combo->setMinimumContentsLength(14);
-  return combo;
 }
 
 }  // namespace
@@ -89,8 +54,8 @@ MaterialDialog::MaterialDialog(DurvaWindow& window)
   font.setPointSize(9);
   setFont(font);
 
-  cbofyp_ = gradeList("cbofyp", this);
-  cbofys_ = gradeList("cbofys", this);
+  cbofyp_ = MaterialGradeList("cbofyp", 14, this);
+  cbofys_ = MaterialGradeList("cbofys", 14, this);
   auto* ifyp = numberBox("ifyp", this);
   auto* ifys = numberBox("ifys", this);
   auto* ie = numberBox("ie", this);
@@ -111,8 +76,8 @@ MaterialDialog::MaterialDialog(DurvaWindow& window)
   ok_->setDefault(false);
 
   auto* frames = new QVBoxLayout;
-  frames->addWidget(gradeFrame("fr11", "Plate Material", cbofyp_, "fyp:", ifyp, this));
-  frames->addWidget(gradeFrame("Frame1", "Girder Material", cbofys_, "fyg:", ifys, this));
+  frames->addWidget(MaterialGradeFrame("fr11", "Plate Material", cbofyp_, "fyp:", ifyp, GradeFrameRows::OneRow, this));
+  frames->addWidget(MaterialGradeFrame("Frame1", "Girder Material", cbofys_, "fyg:", ifys, GradeFrameRows::OneRow, this));
   auto* top = new QHBoxLayout;
   top->addLayout(frames, 1);
   top->addWidget(ok_, 0, Qt::AlignVCenter);
@@ -167,14 +132,14 @@ void MaterialDialog::configureBoxes() {
 
   platform::NumericFieldSettings fyp;
   fyp.field = platform::bindFloat(c.fyp, "#00");
-  fyp.firstRejection = [&c](platform::FieldEvent) { return yieldStrengthRejection(c.fyp, kFypLimit); };
+  fyp.firstRejection = [&c](platform::FieldEvent) { return YieldStrengthRejection(c.fyp, kFypLimit); };
   fyp.next = [this]() -> QWidget* { return cbofys_; };
   fyp.leavingSteps = recalculate;  // also after a rejected value
   box("ifyp")->configure(context, std::move(fyp));
 
   platform::NumericFieldSettings fyg;
   fyg.field = platform::bindFloat(c.fyg, "#00");
-  fyg.firstRejection = [&c](platform::FieldEvent) { return yieldStrengthRejection(c.fyg, kFygLimit); };
+  fyg.firstRejection = [&c](platform::FieldEvent) { return YieldStrengthRejection(c.fyg, kFygLimit); };
   fyg.next = [this]() -> QWidget* { return box("ie"); };
   fyg.leavingSteps = recalculate;
   box("ifys")->configure(context, std::move(fyg));
@@ -183,14 +148,14 @@ void MaterialDialog::configureBoxes() {
   platform::NumericFieldSettings e;
   e.field = platform::bindFloat(c.E, "0.00E+0");
   e.firstRejection = [this, flag](platform::FieldEvent) {
-    return modulusRejection(box("ie")->text().toStdString(), flag());
+    return ModulusRejection(box("ie")->text().toStdString(), flag());
   };
   e.next = [this]() -> QWidget* { return box("igm"); };
   box("ie")->configure(context, std::move(e));
 
   platform::NumericFieldSettings gm;
   gm.field = platform::bindFloat(c.gm, "#0.00");
-  gm.firstRejection = [&c](platform::FieldEvent event) { return materialFactorRejection(c.gm, event); };
+  gm.firstRejection = [&c](platform::FieldEvent event) { return MaterialFactorRejection(c.gm, event); };
   gm.next = [this]() -> QWidget* { return cbofyp_; };
   box("igm")->configure(context, std::move(gm));
 }
@@ -286,10 +251,10 @@ void MaterialDialog::confirm() {
     view().setText(read.box, platform::formatPattern(read.field, read.pattern, separator()));
     Rejection rejection;
     const std::string box = read.box;
-    if (box == "ifyp") rejection = yieldStrengthRejection(c.fyp, kFypLimit);
-    else if (box == "ifys") rejection = yieldStrengthRejection(c.fyg, kFygLimit);
-    else if (box == "ie") rejection = modulusRejection(view().text("ie"), flag);
-    else rejection = materialFactorRejection(c.gm, platform::FieldEvent::Leaving);
+    if (box == "ifyp") rejection = YieldStrengthRejection(c.fyp, kFypLimit);
+    else if (box == "ifys") rejection = YieldStrengthRejection(c.fyg, kFygLimit);
+    else if (box == "ie") rejection = ModulusRejection(view().text("ie"), flag);
+    else rejection = MaterialFactorRejection(c.gm, platform::FieldEvent::Leaving);
     if (rejection) {
       say(*rejection);
       if (this->box(read.box)->isEnabled()) view().setFocus(read.box);

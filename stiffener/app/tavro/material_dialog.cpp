@@ -19,6 +19,7 @@
 #include "platform/core/number_parse.h"
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/qt_view_port.h"
+#include "stiffener/app/common/material_form.h"
 #include "stiffener/engine/grade_tables.h"
 
 namespace stiffener {
@@ -27,58 +28,8 @@ namespace {
 
 constexpr const char* kFypLimit = " 50 <= fyp <= 2000 ";
 constexpr const char* kFysLimit = " 50 <= fys <= 2000 ";
-constexpr const char* kELimit = " 1000 <= E-modulus ";
-constexpr const char* kGmEnterLimit = " 0.20 <= Material Factor <= 2.0 ";
-constexpr const char* kGmLeavingLimit = " 0.2 < Material Factor < 2.0 ";
 
-using Rejection = std::optional<std::string>;
-
-Rejection yieldStrengthRejection(float fy, const char* message) {
-  if (fy < 50 || fy > 2000) return std::string(message);
-  return std::nullopt;
-}
-
-// 0.2 is compared as the single-precision value nearest to it, so a typed 0.2 passes.
-Rejection materialFactorRejection(float gm, platform::FieldEvent event) {
-  if (gm < 0.2f || gm > 2.0f) return std::string(event == platform::FieldEvent::Enter ? kGmEnterLimit : kGmLeavingLimit);
-  return std::nullopt;
-}
-
-// E is tested as its box shows it: the text just written ("0.00E+0") read back as a number, so a
-// value the pattern rounds up to 1000 passes while the field keeps the typed value.
-Rejection modulusRejection(const std::string& shownText, int decimalSeparatorFlag) {
-  std::string text = shownText;
-  if (platform::ToNumber(text, decimalSeparatorFlag) < 1000) return std::string(kELimit);
-  return std::nullopt;
-}
-
-QGroupBox* gradeFrame(const char* name, const char* caption, QComboBox* combo, const char* label,
-                      platform::NumericField* box, QWidget* parent) {
-  auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-  frame->setObjectName(QString::fromUtf8(name));
-  auto* grid = new QGridLayout(frame);
-  grid->addWidget(combo, 0, 0, 1, 3);
-  grid->addWidget(new QLabel(QString::fromUtf8(label), frame), 1, 0);
-  grid->addWidget(box, 1, 1);
-  grid->addWidget(new QLabel(QStringLiteral("MPa"), frame), 1, 2);
-  return frame;
-}
-
-platform::NumericField* numberBox(const char* name, QWidget* parent) {
-  auto* box = new platform::NumericField(parent);
-  box->setObjectName(QString::fromUtf8(name));
-  box->setAlignment(Qt::AlignRight);
-  return box;
-}
-
-QComboBox* gradeList(const char* name, QWidget* parent) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(QString::fromUtf8(name));
-  combo->setEditable(false);
-  combo->setMinimumContentsLength(16);
-  return combo;
-}
-
+using Rejection = MaterialRejection;
 }  // namespace
 
 // The material factor's Enter limit is said with the information icon; every other message of
@@ -87,7 +38,7 @@ class MaterialDialog::InformationForEnterLimit : public platform::Notifier {
  public:
   explicit InformationForEnterLimit(platform::Notifier& target) : target_(target) {}
   void show(std::string_view text, platform::MessageIcon icon) override {
-    target_.show(text, text == kGmEnterLimit ? platform::MessageIcon::Information : icon);
+    target_.show(text, text == kMaterialFactorEnterLimit ? platform::MessageIcon::Information : icon);
   }
 
  private:
@@ -103,12 +54,12 @@ MaterialDialog::MaterialDialog(const DialogHost& host)
   setObjectName(QStringLiteral("mat"));
   setWindowTitle(QStringLiteral("Material"));
 
-  plateCombo_ = gradeList("cbofyp", this);
-  stiffenerCombo_ = gradeList("cbofys", this);
-  auto* ifyp = numberBox("ifyp", this);
-  auto* ifys = numberBox("ifys", this);
-  auto* ie = numberBox("ie", this);
-  auto* igm = numberBox("igm", this);
+  plateCombo_ = MaterialGradeList("cbofyp", 16, this);
+  stiffenerCombo_ = MaterialGradeList("cbofys", 16, this);
+  auto* ifyp = MaterialNumberBox("ifyp", this);
+  auto* ifys = MaterialNumberBox("ifys", this);
+  auto* ie = MaterialNumberBox("ie", this);
+  auto* igm = MaterialNumberBox("igm", this);
 
   auto* constants = new QGridLayout;
   constants->addWidget(new QLabel(QStringLiteral("Youngs modulus E:"), this), 0, 0);
@@ -123,8 +74,8 @@ MaterialDialog::MaterialDialog(const DialogHost& host)
   ok_->setDefault(false);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(gradeFrame("fr11", "Plate Material", plateCombo_, "fyp:", ifyp, this));
-  layout->addWidget(gradeFrame("Frame1", "Stiffener Material", stiffenerCombo_, "fys:", ifys, this));
+  layout->addWidget(MaterialGradeFrame("fr11", "Plate Material", plateCombo_, "fyp:", ifyp, GradeFrameRows::ListAbove, this));
+  layout->addWidget(MaterialGradeFrame("Frame1", "Stiffener Material", stiffenerCombo_, "fys:", ifys, GradeFrameRows::ListAbove, this));
   layout->addLayout(constants);
   layout->addWidget(ok_, 0, Qt::AlignHCenter);
 
@@ -170,14 +121,14 @@ void MaterialDialog::configureBoxes() {
 
   platform::NumericFieldSettings fyp;
   fyp.field = platform::bindFloat(c.fyp, "#00");
-  fyp.firstRejection = [&c](platform::FieldEvent) { return yieldStrengthRejection(c.fyp, kFypLimit); };
+  fyp.firstRejection = [&c](platform::FieldEvent) { return YieldStrengthRejection(c.fyp, kFypLimit); };
   fyp.next = [this]() -> QWidget* { return stiffenerCombo_; };
   fyp.leavingSteps = recalculate;  // also after a rejected value
   box("ifyp")->configure(context, std::move(fyp));
 
   platform::NumericFieldSettings fys;
   fys.field = platform::bindFloat(c.fys, "#00");
-  fys.firstRejection = [&c](platform::FieldEvent) { return yieldStrengthRejection(c.fys, kFysLimit); };
+  fys.firstRejection = [&c](platform::FieldEvent) { return YieldStrengthRejection(c.fys, kFysLimit); };
   fys.next = [this]() -> QWidget* { return box("ie"); };
   fys.leavingSteps = recalculate;
   box("ifys")->configure(context, std::move(fys));
@@ -186,14 +137,14 @@ void MaterialDialog::configureBoxes() {
   platform::NumericFieldSettings e;
   e.field = platform::bindFloat(c.E, "0.00E+0");
   e.firstRejection = [this, flag](platform::FieldEvent) {
-    return modulusRejection(box("ie")->text().toStdString(), flag());
+    return ModulusRejection(box("ie")->text().toStdString(), flag());
   };
   e.next = [this]() -> QWidget* { return box("igm"); };
   box("ie")->configure(context, std::move(e));
 
   platform::NumericFieldSettings gm;
   gm.field = platform::bindFloat(c.gm, "#0.00");
-  gm.firstRejection = [&c](platform::FieldEvent event) { return materialFactorRejection(c.gm, event); };
+  gm.firstRejection = [&c](platform::FieldEvent event) { return MaterialFactorRejection(c.gm, event); };
   gm.next = [this]() -> QWidget* { return plateCombo_; };
   box("igm")->configure({gmNotifier_.get(), flag}, std::move(gm));
 }
@@ -275,10 +226,10 @@ void MaterialDialog::confirm() {
     view().setText(read.box, platform::formatPattern(read.field, read.pattern, separator()));
     Rejection rejection;
     const std::string box = read.box;
-    if (box == "ifyp") rejection = yieldStrengthRejection(c.fyp, kFypLimit);
-    else if (box == "ifys") rejection = yieldStrengthRejection(c.fys, kFysLimit);
-    else if (box == "ie") rejection = modulusRejection(view().text("ie"), flag);
-    else rejection = materialFactorRejection(c.gm, platform::FieldEvent::Leaving);
+    if (box == "ifyp") rejection = YieldStrengthRejection(c.fyp, kFypLimit);
+    else if (box == "ifys") rejection = YieldStrengthRejection(c.fys, kFysLimit);
+    else if (box == "ie") rejection = ModulusRejection(view().text("ie"), flag);
+    else rejection = MaterialFactorRejection(c.gm, platform::FieldEvent::Leaving);
     if (rejection) {
       notifier_.show(*rejection);
       view().setFocus(read.box);
