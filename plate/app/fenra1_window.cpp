@@ -1,34 +1,16 @@
 #include "plate/app/fenra1_window.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QDialog>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMenu>
-
 #include "platform/core/number_format.h"
-#include "platform/core/ports/modal_runner.h"
 #include "platform/qt/input_box.h"
-#include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
 #include "plate/engine/plate_material.h"
-#include "platform/qt/text_field.h"
 #include "stiffener/app/common/main_window_frame.h"
 
 namespace fenra1 {
 
 Fenra1Window::Fenra1Window(platform::ProgramPorts ports, plate::PlateSession& session, QString appFolder,
                            Fenra1Procedures procedures, QWidget* parent)
-    : QMainWindow(parent),
-      ports_(ports),
-      session_(session),
-      appFolder_(std::move(appFolder)),
-      procedures_(std::move(procedures)) {
+    : PlateMainWindow(ports, std::move(appFolder), parent), session_(session), procedures_(std::move(procedures)) {
   setObjectName("fenra1");
   buildWindow();
   buildMenus();
@@ -45,12 +27,7 @@ bool Fenra1Window::startUp() {
   stiffener::common::SizeAndCentreAtStart(*this, stiffener::common::kMainWindowStartSize);
   session_.mainForm = view_.get();
   session_.notifier = ports_.notifier;
-  // The probe label shows the system's text of 1.1, which is then compared with "1.1".
-  auto format = procedures_.formatOnePointOne;
-  session_.DecimalSeparatorFlag = platform::DetectDecimalSeparator([this, format] {
-    view_->setText("test", format ? format() : std::string("1.1"));
-    return view_->text("test");
-  });
+  session_.DecimalSeparatorFlag = detectDecimalSeparator(procedures_.formatOnePointOne);
   session_.AppFolder = appFolder_.toStdString();
   session_.DialogFolder = session_.AppFolder;
 
@@ -64,40 +41,6 @@ bool Fenra1Window::startUp() {
   updateCaption();
   started_ = true;
   return true;
-}
-
-void Fenra1Window::showAndActivate() {
-  show();
-  stiffener::common::TakeOffWindowFrame(*this, stiffener::common::kMainWindowStartSize);
-  activateWindow();
-  activate();
-  const platform::InputBox::SuppressLeaving quiet;
-  iproj_->setFocus(Qt::OtherFocusReason);
-}
-
-void Fenra1Window::addActivationStep(std::function<void()> step) { activationSteps_.push_back(std::move(step)); }
-
-void Fenra1Window::layOut() {
-  frameSizes_ = plate::LayOutFrames(*view_, frameGeometry().width(), frameGeometry().height());
-  plate::PlaceGeneralPanel(*view_, frameSizes_);
-  plate::PlaceGeometryPanel(*view_, frameSizes_);
-}
-
-void Fenra1Window::activate() {
-  layOut();
-  for (const auto& step : activationSteps_) step();
-}
-
-void Fenra1Window::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  // A window resized by the user keeps its frames in proportion, as a new activation would.
-  if (started_ && isVisible()) layOut();
-}
-
-int Fenra1Window::runProgramDialog(QDialog& dialog) {
-  const int result = ports_.modalRunner != nullptr ? ports_.modalRunner->run(dialog) : dialog.exec();
-  activate();
-  return result;
 }
 
 void Fenra1Window::showProject() {
@@ -139,52 +82,10 @@ void Fenra1Window::cbofyClick(int index) {
   recalculate();
 }
 
-void Fenra1Window::recalculate() {
-  recalculation_.run([this] {
-    inputNewerThanResults_ = false;
-    ++calculationCount_;
-    procedures_.calculate(session_);
-  });
-}
-
-void Fenra1Window::commitPendingInput() {
-  if (auto* box = qobject_cast<platform::InputBox*>(QApplication::focusWidget()); box && box->window() == this) {
-    box->commit();
-  } else if (auto* box = qobject_cast<platform::InputBox*>(focusWidget()); box != nullptr) {
-    box->commit();  // the window's focus box while a menu or dialog holds the focus
-  }
-  if (inputNewerThanResults_) recalculate();
-}
+void Fenra1Window::calculate() { procedures_.calculate(session_); }
 
 void Fenra1Window::updateCaption() { view_->setText("fenra1", plate::WindowCaption(session_)); }
 
 void Fenra1Window::refreshLoadSketch() { pic22_->refresh(); }
-
-QAction* Fenra1Window::menuAction(const QString& name) const {
-  if (auto* action = findChild<QAction*>(name)) return action;
-  if (auto* m = findChild<QMenu*>(name)) return m->menuAction();
-  throw platform::UnknownControlError(name.toStdString());
-}
-
-QMenu* Fenra1Window::menu(const QString& name) const {
-  if (auto* m = findChild<QMenu*>(name)) return m;
-  throw platform::UnknownControlError(name.toStdString());
-}
-
-bool Fenra1Window::eventFilter(QObject* watched, QEvent* event) {
-  // Enter in the grade list moves on to the modulus of elasticity.
-  if (watched == cbofy_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      ie_->setFocus(Qt::OtherFocusReason);
-      return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
-void Fenra1Window::closeEvent(QCloseEvent* event) {
-  stiffener::common::EndProgramOnClose(event);
-}
 
 }  // namespace fenra1

@@ -83,11 +83,11 @@ void Fenra1Window::configureBoxes() {
   }
 
   iproj_->configure([&c](std::string text) { c.project = std::move(text); }, [this] { return iident_; });
-  iident_->configure([&c](std::string text) { c.ident = std::move(text); }, [this] { return cbofy_; });
+  iident_->configure([&c](std::string text) { c.ident = std::move(text); }, [this] { return gradeList_; });
 }
 
 void Fenra1Window::setFocusOrder() {
-  QWidget* order[] = {iproj_, iident_, cbofy_, ify_, ie_, igm_, ia_, ib_, it_,
+  QWidget* order[] = {iproj_, iident_, gradeList_, ify_, ie_, igm_, ia_, ib_, it_,
                       isigx1_, isigx2_, isigy1_, isigy3_, itau_, ip_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }

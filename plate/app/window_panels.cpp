@@ -65,10 +65,10 @@ QWidget* Fenra1Window::buildGeneralInput() {
 
   fr11_ = named(new QGroupBox("Material (MPa)", panel), "fr11");
   auto* material = tight(new QGridLayout(fr11_));
-  cbofy_ = named(new QComboBox(fr11_), "cbofy");
-  cbofy_->installEventFilter(this);
-  connect(cbofy_, &QComboBox::activated, this, [this](int index) { cbofyClick(index); });
-  material->addWidget(cbofy_, 0, 0, 1, 3);
+  gradeList_ = named(new QComboBox(fr11_), "cbofy");
+  gradeList_->installEventFilter(this);
+  connect(gradeList_, &QComboBox::activated, this, [this](int index) { cbofyClick(index); });
+  material->addWidget(gradeList_, 0, 0, 1, 3);
   ify_ = numberBox("ify", fr11_);
   ify_->setEnabled(false);
   boxRow(material, 1, "", "fy =", ify_, fr11_);

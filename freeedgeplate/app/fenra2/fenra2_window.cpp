@@ -1,28 +1,8 @@
 #include "freeedgeplate/app/fenra2/fenra2_window.h"
 
-
-#include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QDialog>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMenu>
-#include <QResizeEvent>
-
 #include "freeedgeplate/engine/calculate.h"
 #include "plate/engine/plate_material.h"
-#include "plate/shared/frame_layout.h"
 #include "platform/core/number_format.h"
-#include "platform/core/ports/modal_runner.h"
-#include "platform/qt/input_box.h"
-#include "platform/qt/numeric_field.h"
-#include "platform/qt/picture_box.h"
-#include "platform/qt/qt_view_port.h"
-#include "platform/qt/text_field.h"
 #include "stiffener/engine/grade_tables.h"
 #include "stiffener/app/common/main_window_frame.h"
 
@@ -37,11 +17,7 @@ const plate::PlateMaterialControls kMaterialControls{"cbofyk", "ifyk"};
 
 Fenra2Window::Fenra2Window(platform::ProgramPorts ports, Fenra2Session& session, QString appFolder,
                            Fenra2Procedures procedures, QWidget* parent)
-    : QMainWindow(parent),
-      ports_(ports),
-      session_(session),
-      appFolder_(std::move(appFolder)),
-      procedures_(std::move(procedures)) {
+    : PlateMainWindow(ports, std::move(appFolder), parent), session_(session), procedures_(std::move(procedures)) {
   setObjectName("FENRA2");
   buildWindow();
   buildMenus();
@@ -50,24 +26,11 @@ Fenra2Window::Fenra2Window(platform::ProgramPorts ports, Fenra2Session& session,
   view_ = std::make_unique<platform::QtViewPort>(this);
 }
 
-Fenra2Window::~Fenra2Window() = default;
-
-platform::ViewPort& Fenra2Window::view() { return *view_; }
-
-int Fenra2Window::detectDecimalSeparator() {
-  // The hidden label shows the system's text of 1.1, which is then compared with "1.1".
-  auto format = procedures_.formatOnePointOne;
-  return platform::DetectDecimalSeparator([this, format] {
-    view_->setText("test", format ? format() : std::string("1.1"));
-    return view_->text("test");
-  });
-}
-
 bool Fenra2Window::startUp() {
   stiffener::common::SizeAndCentreAtStart(*this, stiffener::common::kMainWindowStartSize);
   session_.AppFolder = appFolder_.toStdString();
   session_.DialogFolder = session_.AppFolder;
-  session_.DecimalSeparatorFlag = detectDecimalSeparator();
+  session_.DecimalSeparatorFlag = detectDecimalSeparator(procedures_.formatOnePointOne);
 
   session_.CurrentFile = freeedgeplate::kNewFile;
   freeedgeplate::SetCaseDefaults(session_.record);
@@ -82,23 +45,6 @@ bool Fenra2Window::startUp() {
   updateCaption();
   started_ = true;
   return true;
-}
-
-void Fenra2Window::showAndActivate() {
-  show();
-  stiffener::common::TakeOffWindowFrame(*this, stiffener::common::kMainWindowStartSize);
-  activateWindow();
-  activate();
-  const platform::InputBox::SuppressLeaving quiet;
-  iproj_->setFocus(Qt::OtherFocusReason);
-}
-
-void Fenra2Window::addActivationStep(std::function<void()> step) { activationSteps_.push_back(std::move(step)); }
-
-int Fenra2Window::runProgramDialog(QDialog& dialog) {
-  const int result = ports_.modalRunner != nullptr ? ports_.modalRunner->run(dialog) : dialog.exec();
-  activate();
-  return result;
 }
 
 void Fenra2Window::showProject() {
@@ -146,67 +92,11 @@ void Fenra2Window::cbofykClick(int index) {
   inputNewerThanResults_ = true;
 }
 
-void Fenra2Window::recalculate() {
-  recalculation_.run([this] {
-    inputNewerThanResults_ = false;
-    ++calculationCount_;
-    session_.outcome = freeedgeplate::Calculate(session_.record);
-    freeedgeplate::ShowResults(*view_, session_.record, session_.outcome, session_.decimalSeparator());
-  });
-}
-
-void Fenra2Window::commitPendingInput() {
-  if (auto* box = qobject_cast<platform::InputBox*>(QApplication::focusWidget()); box && box->window() == this) {
-    box->commit();
-  } else if (auto* box = qobject_cast<platform::InputBox*>(focusWidget()); box != nullptr) {
-    box->commit();  // the window's focus box while a menu or dialog holds the focus
-  }
-  if (inputNewerThanResults_) recalculate();
+void Fenra2Window::calculate() {
+  session_.outcome = freeedgeplate::Calculate(session_.record);
+  freeedgeplate::ShowResults(*view_, session_.record, session_.outcome, session_.decimalSeparator());
 }
 
 void Fenra2Window::updateCaption() { view_->setText("FENRA2", "FENRA2: " + session_.CurrentFile); }
-
-QAction* Fenra2Window::menuAction(const QString& name) const {
-  if (auto* action = findChild<QAction*>(name)) return action;
-  if (auto* m = findChild<QMenu*>(name)) return m->menuAction();
-  throw platform::UnknownControlError(name.toStdString());
-}
-
-QMenu* Fenra2Window::menu(const QString& name) const {
-  if (auto* m = findChild<QMenu*>(name)) return m;
-  throw platform::UnknownControlError(name.toStdString());
-}
-
-bool Fenra2Window::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == cbofyk_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      ie_->setFocus(Qt::OtherFocusReason);
-      return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
-void Fenra2Window::layOut() {
-  sizes_ = plate::LayOutFrames(*view_, frameGeometry().width(), frameGeometry().height());
-  plate::PlaceGeneralPanel(*view_, sizes_);
-  plate::PlaceGeometryPanel(*view_, sizes_);
-}
-
-void Fenra2Window::activate() {
-  layOut();
-  for (const auto& step : activationSteps_) step();
-}
-
-void Fenra2Window::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  // A window resized by the user keeps its frames in proportion, as a new activation would.
-  if (started_ && isVisible()) layOut();
-}
-
-void Fenra2Window::closeEvent(QCloseEvent* event) {
-  stiffener::common::EndProgramOnClose(event);
-}
 
 }  // namespace fenra2

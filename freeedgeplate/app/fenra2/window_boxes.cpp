@@ -69,14 +69,14 @@ void Fenra2Window::configureBoxes() {
   }
 
   iproj_->configure([&c](std::string text) { c.project = std::move(text); }, [this] { return iident_; });
-  iident_->configure([&c](std::string text) { c.ident = std::move(text); }, [this] { return cbofyk_; });
+  iident_->configure([&c](std::string text) { c.ident = std::move(text); }, [this] { return gradeList_; });
   // Only a grade the user picks runs the grade step; filling the list from code does not.
-  connect(cbofyk_, &QComboBox::activated, this, [this](int index) { cbofykClick(index); });
+  connect(gradeList_, &QComboBox::activated, this, [this](int index) { cbofykClick(index); });
 }
 
 void Fenra2Window::setFocusOrder() {
   // Tab follows the Enter chain.
-  QWidget* chain[] = {iproj_, iident_, cbofyk_, ifyk_, ie_, igm_, ib_, it_, isigx1_};
+  QWidget* chain[] = {iproj_, iident_, gradeList_, ifyk_, ie_, igm_, ib_, it_, isigx1_};
   for (std::size_t i = 0; i + 1 < std::size(chain); ++i) setTabOrder(chain[i], chain[i + 1]);
 }
 

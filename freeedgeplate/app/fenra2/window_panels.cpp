@@ -78,9 +78,9 @@ void Fenra2Window::buildGeneralInput() {
 
   fr11_ = named(new QGroupBox("Material (MPa)", pic1_), "fr11");
   auto* grid = tight(new QGridLayout(fr11_));
-  cbofyk_ = named(new QComboBox(fr11_), "cbofyk");
-  cbofyk_->installEventFilter(this);
-  grid->addWidget(cbofyk_, 0, 0, 1, 2);
+  gradeList_ = named(new QComboBox(fr11_), "cbofyk");
+  gradeList_->installEventFilter(this);
+  grid->addWidget(gradeList_, 0, 0, 1, 2);
   grid->addWidget(caption("fy =", fr11_), 0, 2, Qt::AlignRight);
   ifyk_ = numberBox("ifyk", fr11_);
   grid->addWidget(ifyk_, 0, 3);
