@@ -1,50 +1,18 @@
 #include "plate/app/project_file.h"
 
-#include <optional>
-
 #include "platform/core/list_file.h"
 #include "platform/core/number_parse.h"
-#include "stiffener/app/common/project_file_error.h"
+#include "plate/shared/plate_project_file.h"
+#include "stiffener/app/common/saved_fields.h"
 
 namespace fenra1 {
 
 namespace {
 
-using stiffener::common::ProjectFileError;
-
 // The values in the file's order, as the user knows them (for messages).
 const char* const kValueNames[kProjectFileValues] = {
     "project name", "identification", "grade", "fy", "E", "gm", "l", "s", "t",
     "Sigx1", "Sigx2", "Sigy1", "Sigy3", "Tau", "p"};
-
-[[noreturn]] void FailAt(int valueNumber, const platform::FileError& e) {
-  using platform::FileErrorKind;
-  const std::string where = "Value " + std::to_string(valueNumber) + " (" + kValueNames[valueNumber - 1] + ")";
-  switch (e.kind()) {
-    case FileErrorKind::MissingFile:
-      throw ProjectFileError(ProjectFileError::Kind::MissingFile, e.what());
-    case FileErrorKind::PrematureEnd:
-      throw ProjectFileError(ProjectFileError::Kind::Unreadable,
-                             "The file ends before value " + std::to_string(valueNumber) + " of " +
-                                 std::to_string(kProjectFileValues) + " (" + kValueNames[valueNumber - 1] +
-                                 "): it is not a complete project file.");
-    case FileErrorKind::BadNumber:
-      throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + " is not a number.");
-    case FileErrorKind::OutOfRange:
-      throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + " is out of range.");
-    default:
-      throw ProjectFileError(ProjectFileError::Kind::Unreadable, where + ": " + e.what());
-  }
-}
-
-std::int32_t ReadInt32(platform::ListFileReader& reader) {
-  const double value = reader.readNumber();
-  try {
-    return platform::toInt32Rounded(value);
-  } catch (const platform::OverflowError&) {
-    throw platform::FileError(platform::FileErrorKind::OutOfRange, "out of range");
-  }
-}
 
 void ReadFields(platform::ListFileReader& reader, plate::PlateCase& c) {
   int n = 0;
@@ -53,7 +21,7 @@ void ReadFields(platform::ListFileReader& reader, plate::PlateCase& c) {
     ++n, c.ident = reader.readText();
     ++n, c.grade = reader.readInt16();
     ++n, c.fy = reader.readInt16();
-    ++n, c.E = ReadInt32(reader);
+    ++n, c.E = plate::ReadWholeNumber32(reader);
     ++n, c.gm = reader.readSingle();
     ++n, c.l = reader.readSingle();
     ++n, c.s = reader.readSingle();
@@ -65,7 +33,7 @@ void ReadFields(platform::ListFileReader& reader, plate::PlateCase& c) {
     ++n, c.Tau = reader.readSingle();
     ++n, c.p = reader.readSingle();
   } catch (const platform::FileError& e) {
-    FailAt(n, e);
+    stiffener::common::FailAtSavedValue(n, kProjectFileValues, kValueNames[n - 1], e);
   }
 }
 
@@ -92,25 +60,11 @@ std::string ProjectFileText(const plate::PlateCase& c) {
 }
 
 void ReadProjectFile(const std::filesystem::path& path, plate::PlateCase& scratch) {
-  std::optional<platform::ListFileReader> reader;
-  try {
-    reader.emplace(platform::ListFileReader::open(path));
-  } catch (const platform::FileError& e) {
-    if (e.kind() == platform::FileErrorKind::MissingFile) {
-      throw ProjectFileError(ProjectFileError::Kind::MissingFile, e.what());
-    }
-    throw ProjectFileError(ProjectFileError::Kind::Unreadable, "The file cannot be read.");
-  }
-  plate::PlateCase read = scratch;
-  ReadFields(*reader, read);
-  scratch = std::move(read);
+  plate::ReadAllValues(stiffener::common::OpenProjectFile(path), scratch, ReadFields);
 }
 
 void ReadProjectText(std::string text, plate::PlateCase& scratch) {
-  auto reader = platform::ListFileReader::fromText(std::move(text));
-  plate::PlateCase read = scratch;
-  ReadFields(reader, read);
-  scratch = std::move(read);
+  plate::ReadAllValues(platform::ListFileReader::fromText(std::move(text)), scratch, ReadFields);
 }
 
 void CopySavedFields(const plate::PlateCase& from, plate::PlateCase& to) {
