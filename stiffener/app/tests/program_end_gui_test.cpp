@@ -1,21 +1,13 @@
 // Closing the main window ends the program, also while the help window is open beside it.
-#include <QTimer>
-
-#include <functional>
-
 #include "platform/qt/qt_help_viewer.h"
 #include "stiffener/app/tavro/file_commands.h"
+#include "stiffener/app/tests/support/program_end_loop.h"
 #include "stiffener/app/tests/support/tavro_window_fixture.h"
 
 namespace stiffener::testing {
 namespace {
 
-struct Ending {
-  const char* how;
-  std::function<void(tavro::TavroWindow&)> close;
-};
-
-void PrintTo(const Ending& e, std::ostream* os) { *os << e.how; }
+using Ending = ProgramEnding<tavro::TavroWindow>;
 
 class TavroProgramEnd : public ::testing::TestWithParam<Ending> {};
 
@@ -33,27 +25,13 @@ TEST_P(TavroProgramEnd, TheEventLoopEndsWithTheHelpWindowStillOpen) {
   ASSERT_NE(help.window(), nullptr);
   ASSERT_TRUE(help.window()->isVisible());
 
-  // The program's own event loop, ended by the window's closing; the guard only ends a loop that
-  // would otherwise run on.
-  bool stillRunning = false;
-  QTimer::singleShot(0, &window, [&] { GetParam().close(window); });
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    stillRunning = true;
-    QApplication::exit(1);
-  });
-  guard.start(3000);
-  QApplication::exec();
-  EXPECT_FALSE(stillRunning);
+  // The program's own event loop, ended by the window's closing.
+  EXPECT_FALSE(EventLoopRanOn(window, [&] { GetParam().close(window); }));
   EXPECT_FALSE(window.isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tavro, TavroProgramEnd,
-    ::testing::Values(Ending{"FileExit", [](tavro::TavroWindow& w) { w.menuAction("mnuexit")->trigger(); }},
-                      Ending{"WindowClosed", [](tavro::TavroWindow& w) { w.close(); }}),
-    [](const auto& info) { return std::string(info.param.how); });
+INSTANTIATE_TEST_SUITE_P(Tavro, TavroProgramEnd, ::testing::ValuesIn(ProgramEndings<tavro::TavroWindow>()),
+                         ProgramEndingName());
 
 }  // namespace
 }  // namespace stiffener::testing
