@@ -3,12 +3,9 @@
 // table, recording fakes for every port, the commands installed, and helpers that type into a
 // box and press Enter or Tab as a user does.
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -26,9 +23,9 @@
 #include "platform/core/fakes/recording_print_provider.h"
 #include "platform/core/fakes/recording_program_starter.h"
 #include "platform/core/fakes/scripted_file_dialogs.h"
-#include "platform/qt/input_box.h"
 #include "stiffener/app/tests/support/recording_modal_runner.h"
 #include "stiffener/app/tests/support/temp_folder.h"
+#include "stiffener/app/tests/support/window_user.h"
 
 namespace fenra2::testing {
 
@@ -44,7 +41,7 @@ struct WindowOptions {
   bool writeGrades = true;
 };
 
-class Fenra2WindowHarness {
+class Fenra2WindowHarness : public stiffener::testing::WindowUser<Fenra2Window> {
  public:
   explicit Fenra2WindowHarness(WindowOptions options = {}) {
     if (options.writeGrades) folder.write("matpl.dat", kFixtureGrades);
@@ -65,22 +62,10 @@ class Fenra2WindowHarness {
     };
     window = std::make_unique<Fenra2Window>(ports, session, QString::fromStdString(folder.path().string()),
                                             procedures);
+    watch(*window);
     commands = &InstallFenra2Commands(*window);
   }
 
-  // Start-up, then the window shown, active and activated as the program does it.
-  bool start() {
-    if (!window->startUp()) return false;
-    window->showAndActivate();
-    QApplication::setActiveWindow(window.get());
-    return QTest::qWaitForWindowActive(window.get());
-  }
-
-  QLineEdit* box(const char* name) const {
-    auto* b = window->findChild<QLineEdit*>(name);
-    if (b == nullptr) ADD_FAILURE() << "no box " << name;
-    return b;
-  }
   std::string text(const char* name) const {
     if (auto* b = window->findChild<QLineEdit*>(name)) return b->text().toStdString();
     if (auto* l = window->findChild<QLabel*>(name)) return l->text().toStdString();
@@ -89,25 +74,6 @@ class Fenra2WindowHarness {
   }
   QComboBox* gradeList() const { return window->findChild<QComboBox*>("cbofyk"); }
 
-  std::string focusName() const {
-    QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName().toStdString() : std::string();
-  }
-
-  // Focus into a box as the user's click does, without running any leaving steps, and replace
-  // its text as the user types it.
-  void typeInto(const char* name, const QString& typed) {
-    QLineEdit* b = box(name);
-    {
-      const platform::InputBox::SuppressLeaving quiet;
-      b->setFocus(Qt::MouseFocusReason);
-    }
-    b->selectAll();
-    if (typed.isEmpty()) QTest::keyClick(b, Qt::Key_Delete);
-    else QTest::keyClicks(b, typed);
-  }
-  void pressEnter(const char* name) { QTest::keyClick(box(name), Qt::Key_Return); }
-  void pressTab(const char* name) { QTest::keyClick(box(name), Qt::Key_Tab); }
   // A grade picked in the list as the user does it.
   void chooseGrade(int index) {
     gradeList()->setCurrentIndex(index);

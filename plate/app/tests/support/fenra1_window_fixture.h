@@ -3,15 +3,11 @@
 // grade table, recording fakes for the message box and the other ports, and helpers that type
 // into a box and press Enter or Tab as a user does.
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -25,10 +21,10 @@
 #include "platform/core/fakes/scripted_file_dialogs.h"
 #include "platform/core/ports/modal_runner.h"
 #include "platform/core/ports/program_ports.h"
-#include "platform/qt/input_box.h"
 #include "plate/app/fenra1_commands.h"
 #include "plate/app/fenra1_window.h"
 #include "plate/engine/plate_session.h"
+#include "stiffener/app/tests/support/window_user.h"
 
 namespace fenra1::testing {
 
@@ -55,7 +51,7 @@ struct WindowOptions {
   const char* grades = kFixturePlateGrades;  // nullptr: no matpl.dat
 };
 
-class Fenra1Harness {
+class Fenra1Harness : public stiffener::testing::WindowUser<Fenra1Window> {
  public:
   explicit Fenra1Harness(WindowOptions options = {}) {
     if (options.grades != nullptr) write("matpl.dat", options.grades);
@@ -71,6 +67,7 @@ class Fenra1Harness {
       ++sketchDrawings;
     };
     window = std::make_unique<Fenra1Window>(ports, session, folder.path(), procedures);
+    watch(*window);
     commands = &InstallFenra1Commands(*window);
   }
 
@@ -81,44 +78,9 @@ class Fenra1Harness {
     file.write(text.data(), static_cast<qint64>(text.size()));
   }
 
-  // Start-up, then the window shown, active and activated as the program does it.
-  bool start() {
-    if (!window->startUp()) return false;
-    window->showAndActivate();
-    QApplication::setActiveWindow(window.get());
-    return QTest::qWaitForWindowActive(window.get());
-  }
-
-  QLineEdit* box(const char* name) const {
-    auto* b = window->findChild<QLineEdit*>(name);
-    if (b == nullptr) ADD_FAILURE() << "no box " << name;
-    return b;
-  }
   std::string text(const char* name) const { return window->view().text(name); }
   QComboBox* grades() const { return window->findChild<QComboBox*>("cbofy"); }
 
-  std::string focusName() const {
-    QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName().toStdString() : std::string();
-  }
-
-  // Focus into a box as the user's click does, without running any leaving steps, and replace
-  // its text as the user types it.
-  void typeInto(const char* name, const QString& typed) {
-    QLineEdit* b = box(name);
-    {
-      const platform::InputBox::SuppressLeaving quiet;
-      b->setFocus(Qt::MouseFocusReason);
-    }
-    b->selectAll();
-    if (typed.isEmpty()) {
-      QTest::keyClick(b, Qt::Key_Delete);
-    } else {
-      QTest::keyClicks(b, typed);
-    }
-  }
-  void pressEnter(const char* name) { QTest::keyClick(box(name), Qt::Key_Return); }
-  void pressTab(const char* name) { QTest::keyClick(box(name), Qt::Key_Tab); }
   // Types into a box and leaves it with Tab.
   void enterAndLeave(const char* name, const QString& typed) {
     typeInto(name, typed);
