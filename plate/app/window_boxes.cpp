@@ -42,16 +42,7 @@ void Fenra1Window::configureBoxes() {
   };
   auto stored = [this] { inputNewerThanResults_ = true; };
 
-  struct BoxRow {
-    platform::NumericField* box;
-    platform::FieldBinding field;
-    std::vector<Limit> limits;
-    QWidget* next;
-    std::function<void(bool)> leaving;
-    std::function<void()> enterAccepted = {};
-  };
-
-  const std::vector<BoxRow> rows = {
+  const std::vector<plate::NumberBoxRow> rows = {
       {ify_, plate::bindInt16(c.fy, "#00"), {{[&c] { return c.fy < 50 || c.fy > 2000; }, " 50 <= fy <= 2000 "}}, ie_,
        recalc},
       {ie_, plate::bindInt32(c.E, "0.00E+0"),
@@ -71,19 +62,8 @@ void Fenra1Window::configureBoxes() {
       {ip_, bindFloat(c.p, "##0.000"), {{[&c] { return c.p < 0; }, " 0 <= p "}}, iproj_, recalc},
   };
 
-  for (const BoxRow& row : rows) {
-    platform::NumericFieldSettings settings;
-    settings.field = row.field;
-    if (!row.limits.empty()) settings.firstRejection = plate::FirstRejection(row.limits);
-    settings.enterAccepted = row.enterAccepted;
-    settings.next = [next = row.next] { return next; };
-    settings.leavingSteps = row.leaving;
-    settings.stored = stored;
-    row.box->configure(context, std::move(settings));
-  }
-
-  iproj_->configure([&c](std::string text) { c.project = std::move(text); }, [this] { return iident_; });
-  iident_->configure([&c](std::string text) { c.ident = std::move(text); }, [this] { return gradeList_; });
+  plate::ConfigureNumberBoxes(context, rows, stored);
+  configureTextBoxes(c.project, c.ident);
 }
 
 void Fenra1Window::setFocusOrder() {

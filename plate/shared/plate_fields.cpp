@@ -50,4 +50,18 @@ bool ShownValueBelow(const platform::NumericField& box, double minimum, int deci
   }
 }
 
+void ConfigureNumberBoxes(const platform::NumericFieldContext& context, const std::vector<NumberBoxRow>& rows,
+                          const std::function<void()>& stored) {
+  for (const NumberBoxRow& row : rows) {
+    platform::NumericFieldSettings settings;
+    settings.field = row.field;
+    if (!row.limits.empty()) settings.firstRejection = FirstRejection(row.limits);
+    settings.enterAccepted = row.enterAccepted;
+    settings.next = [next = row.next] { return next; };
+    settings.leavingSteps = row.leaving;
+    settings.stored = stored;
+    row.box->configure(context, std::move(settings));
+  }
+}
+
 }  // namespace plate

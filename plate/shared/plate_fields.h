@@ -1,8 +1,7 @@
 #pragma once
 // What the number boxes of both plate programs share: the bindings of the whole-number fields
-// (a 16-bit fy, a 32-bit E), the limits of a box in their order, and the test of the modulus box,
-// which reads back the text it shows. Each program lists its own boxes in a table and configures
-// platform::NumericField with these.
+// (a 16-bit fy, a 32-bit E), the limits of a box in their order, the test of the modulus box,
+// which reads back the text it shows, and the configuring of a window's boxes from its table.
 
 #include <cstdint>
 #include <functional>
@@ -34,5 +33,21 @@ std::function<std::optional<std::string>(platform::FieldEvent)> FirstRejection(s
 // pattern, read back with the system's decimal separator. A text that does not read counts as
 // below.
 bool ShownValueBelow(const platform::NumericField& box, double minimum, int decimalSeparatorFlag);
+
+// One number box as a window's table lists it: its case field and pattern, its limits in order
+// (none: every number is taken), the box an accepted Enter moves to, the steps of leaving, and
+// the extra steps of an accepted Enter.
+struct NumberBoxRow {
+  platform::NumericField* box;
+  platform::FieldBinding field;
+  std::vector<Limit> limits;
+  QWidget* next;
+  std::function<void(bool rejected)> leaving;
+  std::function<void()> enterAccepted = {};
+};
+
+// Configures every box of the table; stored is told after every store.
+void ConfigureNumberBoxes(const platform::NumericFieldContext& context, const std::vector<NumberBoxRow>& rows,
+                          const std::function<void()>& stored);
 
 }  // namespace plate

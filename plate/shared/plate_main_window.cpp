@@ -30,6 +30,11 @@ int PlateMainWindow::detectDecimalSeparator(const platform::SystemDecimalFormatt
   });
 }
 
+void PlateMainWindow::configureTextBoxes(std::string& project, std::string& ident) {
+  iproj_->configure([&project](std::string text) { project = std::move(text); }, [this] { return iident_; });
+  iident_->configure([&ident](std::string text) { ident = std::move(text); }, [this] { return gradeList_; });
+}
+
 void PlateMainWindow::showAndActivate() {
   show();
   stiffener::common::TakeOffWindowFrame(*this, stiffener::common::kMainWindowStartSize);

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/number_parse.h"
@@ -80,6 +81,9 @@ class PlateMainWindow : public QMainWindow {
   // The probe label shows the system's text of 1.1 (the formatter's, "1.1" without one), which is
   // then compared with "1.1".
   int detectDecimalSeparator(const platform::SystemDecimalFormatter& formatOnePointOne);
+  // The two text boxes store the project name and the identification and move on, the
+  // identification to the grade list.
+  void configureTextBoxes(std::string& project, std::string& ident);
 
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

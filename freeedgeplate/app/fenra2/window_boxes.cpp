@@ -24,52 +24,31 @@ void Fenra2Window::configureBoxes() {
   // as 1.00E+3 and passes, 999 shows as 9.99E+2 and does not.
   auto modulusShownBelow = [this] { return plate::ShownValueBelow(*ie_, 1000, session_.DecimalSeparatorFlag); };
 
-  struct BoxRow {
-    platform::NumericField* box;
-    platform::FieldBinding field;
-    std::function<bool()> rejects;
-    const char* message;
-    QWidget* next;
-    std::function<void(bool)> leaving;
-    std::function<void()> enterAccepted = {};
-  };
-
   // The plate's yield strength follows its thickness band, shown as a plain whole number.
   auto gradeForThickness = [this] {
     applyGradeForThickness();
     showFyPlain();
   };
 
-  const std::vector<BoxRow> rows = {
-      {ib_, platform::bindFloat(c.s, "#00"), [&c] { return !(c.s >= 50); }, " 50 <= b ", it_, recalc},
-      {it_, platform::bindFloat(c.t, "#0.0"), [&c] { return !(c.t >= 0.1f); }, " 0.1 <= t ", isigx1_,
+  const std::vector<plate::NumberBoxRow> rows = {
+      {ib_, platform::bindFloat(c.s, "#00"), {{[&c] { return !(c.s >= 50); }, " 50 <= b "}}, it_, recalc},
+      {it_, platform::bindFloat(c.t, "#0.0"), {{[&c] { return !(c.t >= 0.1f); }, " 0.1 <= t "}}, isigx1_,
        [this, gradeForThickness](bool) {
          gradeForThickness();
          recalculate();
        },
        gradeForThickness},
-      {ifyk_, plate::bindInt16(c.fy, "#00"), [&c] { return !(c.fy >= 50 && c.fy <= 2000); }, " 50 <= fyk <= 2000 ", ie_,
-       recalc},
-      {igm_, platform::bindFloat(c.gm, "#0.00"), [&c] { return !(c.gm >= 0.5f && c.gm <= 2.5f); },
-       " 0.5 < gm < 2.5 ", ib_, recalc},
-      {ie_, plate::bindInt32(c.E, "0.00E+0"), modulusShownBelow, " 1000 <= E-modulus ", igm_, recalc},
-      {isigx1_, platform::bindFloat(c.Sigx, "##0.0"), [&c] { return !(c.Sigx <= 0); },
-       " Sigx < 0  (compression stress) ", iproj_, recalc},
+      {ifyk_, plate::bindInt16(c.fy, "#00"), {{[&c] { return !(c.fy >= 50 && c.fy <= 2000); }, " 50 <= fyk <= 2000 "}},
+       ie_, recalc},
+      {igm_, platform::bindFloat(c.gm, "#0.00"),
+       {{[&c] { return !(c.gm >= 0.5f && c.gm <= 2.5f); }, " 0.5 < gm < 2.5 "}}, ib_, recalc},
+      {ie_, plate::bindInt32(c.E, "0.00E+0"), {{modulusShownBelow, " 1000 <= E-modulus "}}, igm_, recalc},
+      {isigx1_, platform::bindFloat(c.Sigx, "##0.0"),
+       {{[&c] { return !(c.Sigx <= 0); }, " Sigx < 0  (compression stress) "}}, iproj_, recalc},
   };
 
-  for (const BoxRow& row : rows) {
-    platform::NumericFieldSettings settings;
-    settings.field = row.field;
-    settings.firstRejection = plate::FirstRejection({{row.rejects, row.message}});
-    settings.enterAccepted = row.enterAccepted;
-    settings.next = [next = row.next] { return next; };
-    settings.leavingSteps = row.leaving;
-    settings.stored = stored;
-    row.box->configure(context, std::move(settings));
-  }
-
-  iproj_->configure([&c](std::string text) { c.project = std::move(text); }, [this] { return iident_; });
-  iident_->configure([&c](std::string text) { c.ident = std::move(text); }, [this] { return gradeList_; });
+  plate::ConfigureNumberBoxes(context, rows, stored);
+  configureTextBoxes(c.project, c.ident);
   // Only a grade the user picks runs the grade step; filling the list from code does not.
   connect(gradeList_, &QComboBox::activated, this, [this](int index) { cbofykClick(index); });
 }
