@@ -3,21 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDialog>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 
-#include "platform/core/ports/modal_runner.h"
-#include "platform/qt/input_box.h"
 #include "platform/qt/picture_box.h"
-#include "platform/qt/qt_view_port.h"
 #include "platform/qt/text_field.h"
-#include "stiffener/app/common/main_window_frame.h"
 
 namespace tavro {
 
@@ -41,40 +33,22 @@ QRect rectInUnits(const platform::PictureBox& panel, double left, double top, do
 
 TavroWindow::TavroWindow(platform::ProgramPorts ports, stiffener::StiffenerSession& session,
                          QString appFolder, TavroProcedures procedures, QWidget* parent)
-    : QMainWindow(parent),
-      ports_(ports),
-      session_(session),
-      appFolder_(std::move(appFolder)),
-      procedures_(std::move(procedures)) {
+    : ProgramWindow(ports, std::move(appFolder), parent), session_(session), procedures_(std::move(procedures)) {
   setObjectName("tavro");
   buildWindow();
   buildMenus();
   configureBoxes();
   connectOptions();
   setFocusOrder();
-  view_ = std::make_unique<platform::QtViewPort>(this);
+  mapControls();
 }
 
 TavroWindow::~TavroWindow() {
   if (session_.mainForm == view_.get()) session_.mainForm = nullptr;
 }
 
-int TavroWindow::detectDecimalSeparator() {
-  // The probe box shows the system's text of 1.1, which is then compared with "1.1".
-  auto format = procedures_.formatOnePointOne;
-  return platform::DetectDecimalSeparator([this, format] {
-    view_->setText("Test", format ? format() : std::string("1.1"));
-    return view_->text("Test");
-  });
-}
-
 bool TavroWindow::startUp() {
-  stiffener::common::SizeAndCentreAtStart(*this, stiffener::common::kMainWindowStartSize);
-  session_.mainForm = view_.get();
-  session_.notifier = ports_.notifier;
-  session_.AppFolder = appFolder_.toStdString();
-  session_.DialogFolder = session_.AppFolder;
-  session_.DecimalSeparatorFlag = detectDecimalSeparator();
+  startSession(session_, "Test", procedures_.formatOnePointOne);
 
   stiffener::SetDefaults(session_.record);
   session_.CurrentFile = stiffener::kNewFile;
@@ -94,17 +68,9 @@ bool TavroWindow::startUp() {
 }
 
 void TavroWindow::showAndActivate() {
-  show();
-  stiffener::common::TakeOffWindowFrame(*this, stiffener::common::kMainWindowStartSize);
-  activateWindow();
-  activate();
-  if (iproj_ != nullptr) {
-    const platform::InputBox::SuppressLeaving quiet;
-    iproj_->setFocus(Qt::OtherFocusReason);
-  }
+  showAtStartSize();
+  activateWithFocusIn(iproj_);
 }
-
-void TavroWindow::addActivationStep(std::function<void()> step) { activationSteps_.push_back(std::move(step)); }
 
 void TavroWindow::activate() {
   const int W = frameGeometry().width();
@@ -126,7 +92,7 @@ void TavroWindow::activate() {
   placeGeneralPanel();
   placeGeometryPanel();
 
-  for (const auto& step : activationSteps_) step();
+  runActivationSteps();
 }
 
 // The general-input panel inside fr1, in the panel's units x 0 to 40, y 0 to 16 (y up).
@@ -164,28 +130,9 @@ bool TavroWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-int TavroWindow::runProgramDialog(QDialog& dialog) {
-  int result = ports_.modalRunner != nullptr ? ports_.modalRunner->run(dialog) : dialog.exec();
-  activate();
-  return result;
-}
-
 void TavroWindow::recalculate() {
   if (showingBatchEntry_) return;
-  recalculation_.run([this] {
-    inputNewerThanResults_ = false;
-    ++calculationCount_;
-    procedures_.calculate(session_);
-  });
-}
-
-void TavroWindow::commitPendingInput() {
-  if (auto* box = qobject_cast<platform::InputBox*>(QApplication::focusWidget()); box && box->window() == this) {
-    box->commit();
-  } else if (auto* box = qobject_cast<platform::InputBox*>(focusWidget()); box != nullptr) {
-    box->commit();  // the window's focus box while a menu or dialog holds the focus
-  }
-  if (inputNewerThanResults_) recalculate();
+  runRecalculation([this] { procedures_.calculate(session_); });
 }
 
 void TavroWindow::updateCaption() {
@@ -194,20 +141,5 @@ void TavroWindow::updateCaption() {
 
 void TavroWindow::refreshLoadSketch() { pic22_->refresh(); }
 void TavroWindow::refreshPlanSketch() { Pic21_->refresh(); }
-
-QAction* TavroWindow::menuAction(const QString& name) const {
-  if (auto* action = findChild<QAction*>(name)) return action;
-  if (auto* m = findChild<QMenu*>(name)) return m->menuAction();
-  throw platform::UnknownControlError(name.toStdString());
-}
-
-QMenu* TavroWindow::menu(const QString& name) const {
-  if (auto* m = findChild<QMenu*>(name)) return m;
-  throw platform::UnknownControlError(name.toStdString());
-}
-
-void TavroWindow::closeEvent(QCloseEvent* event) {
-  stiffener::common::EndProgramOnClose(event);
-}
 
 }  // namespace tavro
