@@ -1,7 +1,5 @@
 #include "girder/app/durva/durva_window.h"
 
-#include <cmath>
-
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,14 +9,13 @@
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/text_field.h"
+#include "stiffener/app/common/window_fractions.h"
 
 namespace durva {
 
 namespace {
-// Layout products are single precision and rounded half to even, as the window's own whole
-// numbers are.
-int wholeUnits(float value) { return static_cast<int>(std::nearbyint(value)); }
-
+using stiffener::common::PanelInFrame;
+using stiffener::common::WholeUnits;
 }  // namespace
 
 DurvaWindow::DurvaWindow(platform::ProgramPorts ports, girder::GirderSession& session, QString appFolder,
@@ -75,23 +72,21 @@ void DurvaWindow::activate() {
   const int W = frameGeometry().width();
   const int H = frameGeometry().height();
 
-  layout_.fr1Width = wholeUnits(W * 0.37f);
-  layout_.fr1Height = wholeUnits(H * 0.65f);
-  fr1_->setGeometry(wholeUnits(W * 0.01f), 0, layout_.fr1Width, layout_.fr1Height);
+  layout_.fr1Width = WholeUnits(W * 0.37f);
+  layout_.fr1Height = WholeUnits(H * 0.65f);
+  fr1_->setGeometry(WholeUnits(W * 0.01f), 0, layout_.fr1Width, layout_.fr1Height);
   piclt_->hide();
   picgirder_->hide();
-  layout_.fr2Width = wholeUnits(W * 0.59f);
-  layout_.fr2Height = wholeUnits(H * 0.65f);
-  fr2_->setGeometry(wholeUnits(W * 0.39f), 0, layout_.fr2Width, layout_.fr1Height);
-  fr4_->setGeometry(wholeUnits(W * 0.01f), layout_.fr2Height, wholeUnits(W * 0.97f), wholeUnits(H * 0.26f));
+  layout_.fr2Width = WholeUnits(W * 0.59f);
+  layout_.fr2Height = WholeUnits(H * 0.65f);
+  fr2_->setGeometry(WholeUnits(W * 0.39f), 0, layout_.fr2Width, layout_.fr1Height);
+  fr4_->setGeometry(WholeUnits(W * 0.01f), layout_.fr2Height, WholeUnits(W * 0.97f), WholeUnits(H * 0.26f));
   pic21_->target().setScale(0, 75, 100, 0);
   inptest_->hide();
 
   const LayoutValues& v = layout_;
-  pic1_->setGeometry(wholeUnits(v.fr1Width * 0.025f), wholeUnits(v.fr1Height * 0.05f),
-                     wholeUnits(v.fr1Width * 0.96f), wholeUnits(v.fr1Height * 0.935f));
-  pic2_->setGeometry(wholeUnits(v.fr2Width * 0.025f), wholeUnits(v.fr2Height * 0.05f),
-                     wholeUnits(v.fr2Width * 0.96f), wholeUnits(v.fr2Height * 0.935f));
+  pic1_->setGeometry(PanelInFrame(v.fr1Width, v.fr1Height));
+  pic2_->setGeometry(PanelInFrame(v.fr2Width, v.fr2Height));
   placePanels();
 
   runActivationSteps();

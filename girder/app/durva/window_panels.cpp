@@ -16,6 +16,7 @@
 #include "girder/app/durva/durva_window.h"
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
+#include "platform/qt/tab_order.h"
 #include "platform/qt/text_field.h"
 #include "platform/qt/widget_building.h"
 #include "stiffener/app/common/input_panels.h"
@@ -103,13 +104,11 @@ void DurvaWindow::buildWindow() {
 }
 
 QWidget* DurvaWindow::buildGeneralInput() {
-  auto* panel = new QWidget(pic1_);
-  auto* column = tight(new QVBoxLayout(panel));
-  column->setContentsMargins(0, 0, 0, 0);
-
-  const stiffener::common::ProjectBoxes project = stiffener::common::AddProjectBoxes(column, panel);
-  iproj_ = project.project;
-  iident_ = project.ident;
+  const stiffener::common::GeneralInput general = stiffener::common::StartGeneralInput(pic1_);
+  QWidget* panel = general.panel;
+  QVBoxLayout* column = general.column;
+  iproj_ = general.project;
+  iident_ = general.ident;
 
   auto* fr1p = named(new QGroupBox("Effective width of plate (ref ch 6.6.5.4 in NORSOK)", panel), "fr1p");
   fr1p->setToolTip("Ref ch 6.6.5.4 in NORSOK N - 004");
@@ -270,11 +269,10 @@ void DurvaWindow::placePanels() {
 }
 
 void DurvaWindow::setFocusOrder() {
-  QWidget* order[] = {iproj_, iident_, il1_, il2_, ilg_, ilt_, is1_, it_, ing_, isigx1_, isigx3_,
-                      isigy1_, itau1_, ip1_, owidthyes_, owidthno_, ilkc_, imcf_, imcs_, optcontno_,
-                      optcontyes_, ilks_, imsf_, optsnipedyes_, optsnipedno_, Command3_, Command4_,
-                      glasses1_, iv1_, im2_, im1_};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::ChainTabOrder({iproj_, iident_, il1_, il2_, ilg_, ilt_, is1_, it_, ing_, isigx1_, isigx3_,
+                           isigy1_, itau1_, ip1_, owidthyes_, owidthno_, ilkc_, imcf_, imcs_, optcontno_,
+                           optcontyes_, ilks_, imsf_, optsnipedyes_, optsnipedno_, Command3_, Command4_,
+                           glasses1_, iv1_, im2_, im1_});
 }
 
 }  // namespace durva

@@ -38,16 +38,19 @@ QLabel* boxCaption(const char* text, const char* name, QWidget* panel) {
 }
 }  // namespace
 
-ProjectBoxes AddProjectBoxes(QVBoxLayout* column, QWidget* panel, const char* projectCaptionName,
-                             const char* identCaptionName) {
-  ProjectBoxes boxes{};
-  column->addWidget(boxCaption("Project name:", projectCaptionName, panel));
-  boxes.project = named(new platform::TextField(panel), "iproj");
-  column->addWidget(boxes.project);
-  column->addWidget(boxCaption("Identification:", identCaptionName, panel));
-  boxes.ident = named(new platform::TextField(panel), "iident");
-  column->addWidget(boxes.ident);
-  return boxes;
+GeneralInput StartGeneralInput(QWidget* parent, const char* projectCaptionName, const char* identCaptionName) {
+  GeneralInput general{};
+  general.panel = new QWidget(parent);
+  general.column = tight(new QVBoxLayout(general.panel));
+  general.column->setContentsMargins(0, 0, 0, 0);
+
+  general.column->addWidget(boxCaption("Project name:", projectCaptionName, general.panel));
+  general.project = named(new platform::TextField(general.panel), "iproj");
+  general.column->addWidget(general.project);
+  general.column->addWidget(boxCaption("Identification:", identCaptionName, general.panel));
+  general.ident = named(new platform::TextField(general.panel), "iident");
+  general.column->addWidget(general.ident);
+  return general;
 }
 
 AnsweredQuestion AskWithOptions(QWidget* frame, const QString& question, int questionColumns, Answer yes, Answer no) {

@@ -1,8 +1,9 @@
 #pragma once
 // The pieces of the input side that the stiffener and girder windows build alike: the grey panel
-// inside a frame, the project name and identification boxes, a question answered by a pair of
-// option buttons, the end-condition tab, rows of number boxes down a grid and the sunken label
-// that shows a profile's designation. Each window keeps its own frames, captions and order.
+// inside a frame, the general-input column that opens with the project name and identification
+// boxes, a question answered by a pair of option buttons, the end-condition tab, rows of number
+// boxes down a grid and the sunken label that shows a profile's designation. Each window keeps
+// its own frames, captions and order.
 
 #include <QString>
 
@@ -33,15 +34,18 @@ platform::PictureBox* FramePanel(QWidget* frame, const char* panelName, QObject*
 // A column down the panel with a small margin, for the panel's one widget.
 QVBoxLayout* PanelColumn(platform::PictureBox* panel);
 
-struct ProjectBoxes {
+struct GeneralInput {
+  QWidget* panel;
+  QVBoxLayout* column;
   platform::TextField* project;
   platform::TextField* ident;
 };
 
-// "Project name:" over the project box "iproj" and "Identification:" over the box "iident",
-// down `column`. The captions take the names given; a null name leaves a caption unnamed.
-ProjectBoxes AddProjectBoxes(QVBoxLayout* column, QWidget* panel, const char* projectCaptionName = nullptr,
-                             const char* identCaptionName = nullptr);
+// The general inputs in `parent`: a tight column without margins that opens with "Project name:"
+// over the project box "iproj" and "Identification:" over the box "iident". The captions take
+// the names given; a null name leaves a caption unnamed.
+GeneralInput StartGeneralInput(QWidget* parent, const char* projectCaptionName = nullptr,
+                               const char* identCaptionName = nullptr);
 
 // One answer of a question: the option's object name and its text.
 struct Answer {

@@ -1,7 +1,6 @@
 #include "stiffener/app/tavro/tavro_window.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QEvent>
 #include <QGroupBox>
@@ -10,13 +9,13 @@
 
 #include "platform/qt/picture_box.h"
 #include "platform/qt/text_field.h"
+#include "stiffener/app/common/window_fractions.h"
 
 namespace tavro {
 
 namespace {
-// Layout products are single precision and rounded half to even, as the window's own whole
-// numbers are.
-int wholeUnits(float value) { return static_cast<int>(std::nearbyint(value)); }
+using stiffener::common::PanelInFrame;
+using stiffener::common::WholeUnits;
 
 // Where a child given by left, top, width and height in a panel's units goes, in pixels. The
 // height runs down the panel whichever way its y axis points.
@@ -25,8 +24,8 @@ QRect rectInUnits(const platform::PictureBox& panel, double left, double top, do
   const double bottom = s.height < 0 ? top - height : top + height;
   const platform::DevicePoint a = s.toDevice(left, top);
   const platform::DevicePoint b = s.toDevice(left + width, bottom);
-  return QRect(QPoint(wholeUnits(static_cast<float>(std::min(a.x, b.x))), wholeUnits(static_cast<float>(std::min(a.y, b.y)))),
-               QPoint(wholeUnits(static_cast<float>(std::max(a.x, b.x))) - 1, wholeUnits(static_cast<float>(std::max(a.y, b.y))) - 1));
+  return QRect(QPoint(WholeUnits(static_cast<float>(std::min(a.x, b.x))), WholeUnits(static_cast<float>(std::min(a.y, b.y)))),
+               QPoint(WholeUnits(static_cast<float>(std::max(a.x, b.x))) - 1, WholeUnits(static_cast<float>(std::max(a.y, b.y))) - 1));
 }
 
 }  // namespace
@@ -76,14 +75,14 @@ void TavroWindow::activate() {
   const int W = frameGeometry().width();
   const int H = frameGeometry().height();
 
-  layout_.InputFrameWidth = wholeUnits(W * 0.4f);
-  layout_.UpperFrameHeight = wholeUnits(H * 0.65f);
-  fr1_->setGeometry(wholeUnits(W * 0.01f), 0, layout_.InputFrameWidth, layout_.UpperFrameHeight);
+  layout_.InputFrameWidth = WholeUnits(W * 0.4f);
+  layout_.UpperFrameHeight = WholeUnits(H * 0.65f);
+  fr1_->setGeometry(WholeUnits(W * 0.01f), 0, layout_.InputFrameWidth, layout_.UpperFrameHeight);
   picsnco_->hide();
-  layout_.GeometryFrameWidth = wholeUnits(W * 0.56f);
-  layout_.OutputFrameTop = wholeUnits(H * 0.65f);
-  fr2_->setGeometry(wholeUnits(W * 0.42f), 0, layout_.GeometryFrameWidth, layout_.UpperFrameHeight);
-  const QRect output(wholeUnits(W * 0.01f), layout_.OutputFrameTop, wholeUnits(W * 0.97f), wholeUnits(H * 0.26f));
+  layout_.GeometryFrameWidth = WholeUnits(W * 0.56f);
+  layout_.OutputFrameTop = WholeUnits(H * 0.65f);
+  fr2_->setGeometry(WholeUnits(W * 0.42f), 0, layout_.GeometryFrameWidth, layout_.UpperFrameHeight);
+  const QRect output(WholeUnits(W * 0.01f), layout_.OutputFrameTop, WholeUnits(W * 0.97f), WholeUnits(H * 0.26f));
   fr4_->setGeometry(output);
   fr5_->setGeometry(output);
   Pic21_->target().setScale(0, 75, 100, 0);
@@ -99,8 +98,7 @@ void TavroWindow::activate() {
 void TavroWindow::placeGeneralPanel() {
   const LayoutValues& v = layout_;
   pic1_->target().setScale(0, 16, 40, 0);
-  pic1_->setGeometry(wholeUnits(v.InputFrameWidth * 0.025f), wholeUnits(v.UpperFrameHeight * 0.05f),
-                     wholeUnits(v.InputFrameWidth * 0.96f), wholeUnits(v.UpperFrameHeight * 0.935f));
+  pic1_->setGeometry(PanelInFrame(v.InputFrameWidth, v.UpperFrameHeight));
 }
 
 // The geometry and stress panel inside fr2, in the panel's units x 0 to 100, y 0 to 75 (y up):
@@ -108,8 +106,7 @@ void TavroWindow::placeGeneralPanel() {
 void TavroWindow::placeGeometryPanel() {
   const LayoutValues& v = layout_;
   pic2_->target().setScale(0, 75, 100, 0);
-  pic2_->setGeometry(wholeUnits(v.GeometryFrameWidth * 0.025f), wholeUnits(v.OutputFrameTop * 0.05f),
-                     wholeUnits(v.GeometryFrameWidth * 0.96f), wholeUnits(v.OutputFrameTop * 0.935f));
+  pic2_->setGeometry(PanelInFrame(v.GeometryFrameWidth, v.OutputFrameTop));
 }
 
 bool TavroWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -12,6 +12,7 @@
 
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
+#include "platform/qt/tab_order.h"
 #include "platform/qt/text_field.h"
 #include "platform/qt/widget_building.h"
 #include "stiffener/app/common/input_panels.h"
@@ -55,13 +56,11 @@ void TavroWindow::buildWindow() {
 }
 
 QWidget* TavroWindow::buildGeneralInput() {
-  auto* panel = new QWidget(pic1_);
-  auto* column = tight(new QVBoxLayout(panel));
-  column->setContentsMargins(0, 0, 0, 0);
-
-  const stiffener::common::ProjectBoxes project = stiffener::common::AddProjectBoxes(column, panel, "Label2", "Label1");
-  iproj_ = project.project;
-  iident_ = project.ident;
+  const stiffener::common::GeneralInput general = stiffener::common::StartGeneralInput(pic1_, "Label2", "Label1");
+  QWidget* panel = general.panel;
+  QVBoxLayout* column = general.column;
+  iproj_ = general.project;
+  iident_ = general.ident;
 
   auto* profileRow = new QHBoxLayout;
   profileRow->addWidget(named(new QLabel("Profile:", panel), "prof"));
@@ -233,10 +232,9 @@ void TavroWindow::buildGeometryAndStresses() {
 }
 
 void TavroWindow::setFocusOrder() {
-  QWidget* order[] = {iproj_, iident_, il_, ilg_, it_, is1_, is2_, ilt_, isigx1_, isigx2_, isigy1_,
-                      isigy3_, itau1_, ip1_, ilv1_, ilv2_, ilkc_, imcf_, imcs_, optcontno_,
-                      optcontyes_, ilks_, imsf_, optsnipedyes_, optsnipedno_, opplastyes_, opplastno_};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::ChainTabOrder({iproj_, iident_, il_, ilg_, it_, is1_, is2_, ilt_, isigx1_, isigx2_, isigy1_,
+                           isigy3_, itau1_, ip1_, ilv1_, ilv2_, ilkc_, imcf_, imcs_, optcontno_,
+                           optcontyes_, ilks_, imsf_, optsnipedyes_, optsnipedno_, opplastyes_, opplastno_});
 }
 
 }  // namespace tavro
