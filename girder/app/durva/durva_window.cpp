@@ -1,41 +1,26 @@
 #include "girder/app/durva/durva_window.h"
 
-#include <cmath>
-
-#include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDialog>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 
-#include "platform/core/ports/modal_runner.h"
 #include "platform/core/ports/notifier.h"
-#include "platform/qt/input_box.h"
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
-#include "platform/qt/qt_view_port.h"
 #include "platform/qt/text_field.h"
-#include "stiffener/app/common/main_window_frame.h"
+#include "stiffener/app/common/window_fractions.h"
 
 namespace durva {
 
 namespace {
-// Layout products are single precision and rounded half to even, as the window's own whole
-// numbers are.
-int wholeUnits(float value) { return static_cast<int>(std::nearbyint(value)); }
-
+using stiffener::common::PanelInFrame;
+using stiffener::common::WholeUnits;
 }  // namespace
 
 DurvaWindow::DurvaWindow(platform::ProgramPorts ports, girder::GirderSession& session, QString appFolder,
                          DurvaProcedures procedures, QWidget* parent)
-    : QMainWindow(parent),
-      ports_(ports),
-      session_(session),
-      appFolder_(std::move(appFolder)),
-      procedures_(std::move(procedures)) {
+    : ProgramWindow(ports, std::move(appFolder), parent), session_(session), procedures_(std::move(procedures)) {
   setObjectName("durva");
   setWindowTitle("DURVA");
   buildWindow();
@@ -43,7 +28,7 @@ DurvaWindow::DurvaWindow(platform::ProgramPorts ports, girder::GirderSession& se
   configureBoxes();
   connectOptions();
   setFocusOrder();
-  view_ = std::make_unique<platform::QtViewPort>(this);
+  mapControls();
 }
 
 DurvaWindow::~DurvaWindow() {
@@ -53,24 +38,10 @@ DurvaWindow::~DurvaWindow() {
   }
 }
 
-int DurvaWindow::detectDecimalSeparator() {
-  // The probe box shows the system's text of 1.1, which is then compared with "1.1".
-  auto format = procedures_.formatOnePointOne;
-  return platform::DetectDecimalSeparator([this, format] {
-    view_->setText("inptest", format ? format() : std::string("1.1"));
-    return view_->text("inptest");
-  });
-}
-
 bool DurvaWindow::startUp() {
-  stiffener::common::SizeAndCentreAtStart(*this, stiffener::common::kMainWindowStartSize);
-  session_.mainForm = view_.get();
-  session_.notifier = ports_.notifier;
+  startSession(session_, "inptest", procedures_.formatOnePointOne);
   // Under the second effective-width method the check shows the whole case again.
   session_.showProject = [this](girder::GirderSession&) { showProject(); };
-  session_.AppFolder = appFolder_.toStdString();
-  session_.DialogFolder = session_.AppFolder;
-  session_.DecimalSeparatorFlag = detectDecimalSeparator();
 
   girder::SetDefaults(session_);
 
@@ -90,46 +61,35 @@ bool DurvaWindow::startUp() {
 }
 
 void DurvaWindow::showAndActivate() {
-  show();
-  const QSize innerStartSize =
-      stiffener::common::TakeOffWindowFrame(*this, stiffener::common::kMainWindowStartSize);
+  const QSize innerStartSize = showAtStartSize();
   // The frames take fixed fractions of the window: a smaller window would squeeze the result
   // labels until their leading digits are cut off, and a cut 1195.6 reads as 95.6.
   setMinimumSize(innerStartSize);
-  activateWindow();
-  activate();
-  if (iproj_ != nullptr) {
-    const platform::InputBox::SuppressLeaving quiet;
-    iproj_->setFocus(Qt::OtherFocusReason);
-  }
+  activateWithFocusIn(iproj_);
 }
-
-void DurvaWindow::addActivationStep(std::function<void()> step) { activationSteps_.push_back(std::move(step)); }
 
 void DurvaWindow::activate() {
   const int W = frameGeometry().width();
   const int H = frameGeometry().height();
 
-  layout_.fr1Width = wholeUnits(W * 0.37f);
-  layout_.fr1Height = wholeUnits(H * 0.65f);
-  fr1_->setGeometry(wholeUnits(W * 0.01f), 0, layout_.fr1Width, layout_.fr1Height);
+  layout_.fr1Width = WholeUnits(W * 0.37f);
+  layout_.fr1Height = WholeUnits(H * 0.65f);
+  fr1_->setGeometry(WholeUnits(W * 0.01f), 0, layout_.fr1Width, layout_.fr1Height);
   piclt_->hide();
   picgirder_->hide();
-  layout_.fr2Width = wholeUnits(W * 0.59f);
-  layout_.fr2Height = wholeUnits(H * 0.65f);
-  fr2_->setGeometry(wholeUnits(W * 0.39f), 0, layout_.fr2Width, layout_.fr1Height);
-  fr4_->setGeometry(wholeUnits(W * 0.01f), layout_.fr2Height, wholeUnits(W * 0.97f), wholeUnits(H * 0.26f));
+  layout_.fr2Width = WholeUnits(W * 0.59f);
+  layout_.fr2Height = WholeUnits(H * 0.65f);
+  fr2_->setGeometry(WholeUnits(W * 0.39f), 0, layout_.fr2Width, layout_.fr1Height);
+  fr4_->setGeometry(WholeUnits(W * 0.01f), layout_.fr2Height, WholeUnits(W * 0.97f), WholeUnits(H * 0.26f));
   pic21_->target().setScale(0, 75, 100, 0);
   inptest_->hide();
 
   const LayoutValues& v = layout_;
-  pic1_->setGeometry(wholeUnits(v.fr1Width * 0.025f), wholeUnits(v.fr1Height * 0.05f),
-                     wholeUnits(v.fr1Width * 0.96f), wholeUnits(v.fr1Height * 0.935f));
-  pic2_->setGeometry(wholeUnits(v.fr2Width * 0.025f), wholeUnits(v.fr2Height * 0.05f),
-                     wholeUnits(v.fr2Width * 0.96f), wholeUnits(v.fr2Height * 0.935f));
+  pic1_->setGeometry(PanelInFrame(v.fr1Width, v.fr1Height));
+  pic2_->setGeometry(PanelInFrame(v.fr2Width, v.fr2Height));
   placePanels();
 
-  for (const auto& step : activationSteps_) step();
+  runActivationSteps();
 }
 
 bool DurvaWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -146,18 +106,8 @@ bool DurvaWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-int DurvaWindow::runProgramDialog(QDialog& dialog) {
-  int result = ports_.modalRunner != nullptr ? ports_.modalRunner->run(dialog) : dialog.exec();
-  activate();
-  return result;
-}
-
 void DurvaWindow::recalculate() {
-  recalculation_.run([this] {
-    inputNewerThanResults_ = false;
-    ++calculationCount_;
-    runCalculation();
-  });
+  runRecalculation([this] { runCalculation(); });
 }
 
 // A run that throws is said and counts as failed: nothing escapes into the event loop.
@@ -174,32 +124,8 @@ void DurvaWindow::runCalculation() {
   }
 }
 
-void DurvaWindow::commitPendingInput() {
-  if (auto* box = qobject_cast<platform::InputBox*>(QApplication::focusWidget()); box && box->window() == this) {
-    box->commit();
-  } else if (auto* box = qobject_cast<platform::InputBox*>(focusWidget()); box != nullptr) {
-    box->commit();  // the window's focus box while a menu or dialog holds the focus
-  }
-  if (inputNewerThanResults_) recalculate();
-}
-
 void DurvaWindow::updateCaption() { view_->setText("durva", "DURVA: " + session_.CurrentFile); }
 
 void DurvaWindow::refreshLoadSketch() { pic21_->refresh(); }
-
-QAction* DurvaWindow::menuAction(const QString& name) const {
-  if (auto* action = findChild<QAction*>(name)) return action;
-  if (auto* m = findChild<QMenu*>(name)) return m->menuAction();
-  throw platform::UnknownControlError(name.toStdString());
-}
-
-QMenu* DurvaWindow::menu(const QString& name) const {
-  if (auto* m = findChild<QMenu*>(name)) return m;
-  throw platform::UnknownControlError(name.toStdString());
-}
-
-void DurvaWindow::closeEvent(QCloseEvent* event) {
-  stiffener::common::EndProgramOnClose(event);
-}
 
 }  // namespace durva

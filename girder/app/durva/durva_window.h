@@ -9,25 +9,19 @@
 // dialogs through runProgramDialog (which activates the window again when the dialog closes),
 // and commit the box being edited before they read the case (commitPendingInput).
 
-#include <QMainWindow>
 #include <QString>
 
-#include <functional>
-#include <memory>
+#include <cstdint>
 #include <vector>
 
 #include "girder/app/durva/durva_procedures.h"
 #include "platform/core/ports/program_ports.h"
-#include "platform/core/ports/view_port.h"
-#include "stiffener/app/common/recalculation_guard.h"
+#include "stiffener/app/common/program_window.h"
 
-class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
-class QAction;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -52,7 +46,7 @@ struct LayoutValues {
   int fr2Height = 0;  // H x 0.65
 };
 
-class DurvaWindow : public QMainWindow {
+class DurvaWindow : public stiffener::common::ProgramWindow {
   Q_OBJECT
 
  public:
@@ -68,44 +62,26 @@ class DurvaWindow : public QMainWindow {
   void showAndActivate();
   // Activation: the frames by fractions of the outer size, the hidden pictures and the probe box
   // hidden, then every activation step added (the recent-file menu).
-  void activate();
-  void addActivationStep(std::function<void()> step);
-  // Runs a program dialog modally through the ModalRunner, then activates the window.
-  int runProgramDialog(QDialog& dialog);
+  void activate() override;
 
   // The case into the window: texts, tab, options, enabled states, the boxes, the z* frame.
   void showProject();
-  // The recalculation of every input change. A recalculation asked for inside one runs once
-  // after it, not inside it.
-  void recalculate();
-  // Runs the leaving steps of the box being edited and recalculates when an input was stored
-  // after the last calculation, so a command that reads the case sees what the window shows.
-  void commitPendingInput();
+  // The recalculation of every input change: the check of a batch listing's entry while a batch
+  // run is set, else the window's check.
+  void recalculate() override;
   // While set, the recalculations are a batch listing's: a failed entry is marked in the listing
   // and the error label instead of stopping the run with a message.
   void setBatchRun(bool on) { batchRun_ = on; }
-  bool inputNewerThanResults() const { return inputNewerThanResults_; }
   // "DURVA: " followed by CurrentFile.
   void updateCaption();
   // Clears the girder layout and load sketch and draws it again from the case.
   void refreshLoadSketch();
 
-  // A menu item or menu by its object name ("mnuopen", "mnugirdert", "mnurecentfile1", "mnufile").
-  // An unknown name throws platform::UnknownControlError.
-  QAction* menuAction(const QString& name) const;
-  QMenu* menu(const QString& name) const;
-
-  platform::ViewPort& view() { return *view_; }
   girder::GirderSession& session() { return session_; }
-  const platform::ProgramPorts& ports() const { return ports_; }
   const DurvaProcedures& procedures() const { return procedures_; }
-  const QString& appFolder() const { return appFolder_; }
   const LayoutValues& layoutValues() const { return layout_; }
-  // Recalculations run since the window was built.
-  long calculationCount() const { return calculationCount_; }
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -144,20 +120,12 @@ class DurvaWindow : public QMainWindow {
   void placePanels();
   void runCalculation();
   QPoint inCentral(QPoint fromOuterCorner) const;
-  int detectDecimalSeparator();
 
-  platform::ProgramPorts ports_;
   girder::GirderSession& session_;
-  QString appFolder_;
   DurvaProcedures procedures_;
-  std::unique_ptr<platform::ViewPort> view_;
-  std::vector<std::function<void()>> activationSteps_;
   LayoutValues layout_;
 
-  stiffener::common::RecalculationGuard recalculation_;
   bool batchRun_ = false;
-  bool inputNewerThanResults_ = false;
-  long calculationCount_ = 0;
 
   // Frames and panels.
   QWidget* central_ = nullptr;

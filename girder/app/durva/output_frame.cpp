@@ -12,6 +12,7 @@
 
 #include "girder/app/durva/durva_window.h"
 #include "stiffener/app/common/result_columns.h"
+#include "stiffener/app/common/z_star_frame.h"
 
 namespace durva {
 
@@ -118,16 +119,10 @@ void DurvaWindow::buildOutputFrame() {
   row->addLayout(shear);
 
   auto* side = new QVBoxLayout;
-  frz_ = new QGroupBox("z*", fr4_);
-  frz_->setObjectName("frz");
-  auto* zButtons = new QVBoxLayout(frz_);
-  Command3_ = new QPushButton("z* = 0", frz_);
-  Command3_->setObjectName("Command3");
-  Command4_ = new QPushButton("Optimize z*", frz_);
-  Command4_->setObjectName("Command4");
-  for (auto* b : {Command3_, Command4_}) b->setAutoDefault(false);
-  zButtons->addWidget(Command3_);
-  zButtons->addWidget(Command4_);
+  const stiffener::common::ZStarFrame z = stiffener::common::BuildZStarFrame(fr4_);
+  frz_ = z.frame;
+  Command3_ = z.zero;
+  Command4_ = z.optimize;
   side->addWidget(frz_);
   side->addStretch(1);
   row->addLayout(side);

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -17,8 +16,10 @@
 #include "girder/app/durva/durva_window.h"
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
+#include "platform/qt/tab_order.h"
 #include "platform/qt/text_field.h"
 #include "platform/qt/widget_building.h"
+#include "stiffener/app/common/input_panels.h"
 
 namespace durva {
 
@@ -27,9 +28,12 @@ namespace {
 using platform::widgets::caption;
 using platform::widgets::named;
 using platform::widgets::numberBox;
-using platform::widgets::option;
 using platform::widgets::plainFrame;
 using platform::widgets::tight;
+using stiffener::common::AskWithOptions;
+using stiffener::common::BoxRowSpec;
+using stiffener::common::DesignationLabel;
+using stiffener::common::FramePanel;
 
 // "caption" "lk =" [box] "unit" on one row of a grid; a long caption takes two lines rather than
 // hiding its end.
@@ -37,13 +41,6 @@ void boxRow(QGridLayout* grid, int row, const QString& rowCaption, const QString
             QWidget* parent, const QString& after = {}) {
   platform::widgets::boxRow(grid, row, rowCaption, boxCaption, box, parent, after,
                             platform::widgets::RowCaption::Wrapped);
-}
-
-QLabel* designation(const char* name, QWidget* parent) {
-  auto* label = named(new QLabel(parent), name);
-  label->setFrameShape(QFrame::Panel);
-  label->setFrameShadow(QFrame::Sunken);
-  return label;
 }
 
 // The heights the geometry and stress frames keep whatever the window's size (3105 and 2175
@@ -55,20 +52,13 @@ constexpr int kStressFrameHeight = 145;
 
 // One page of the end-condition tab: the choice between the recommended and typed buckling
 // length and moment factors, the typed values' boxes and the recommended values.
-struct TabBoxSpec {
-  const char* name;
-  const char* rowCaption;
-  const char* boxCaption;
-  const char* unit;
-};
-
 struct TabPageSpec {
   const char* choiceFrame;
   const char* question;
   const char* yesName;
   const char* noName;
   const char* valuesFrame;
-  std::vector<TabBoxSpec> rows;
+  std::vector<BoxRowSpec> rows;
   const char* recommendedLength;  // the caption before the recommended length
   bool showsRecommendedLength;    // the label olk follows that caption
   const char* recommendedFactors;
@@ -103,50 +93,32 @@ void DurvaWindow::buildWindow() {
   inptest_->hide();
 
   fr2_ = named(new QGroupBox("Geometry && Stresses/Local forces", central_), "fr2");
-  pic2_ = named(new platform::PictureBox(fr2_), "pic2");
-  pic2_->setBackColor(platform::Rgb{240, 240, 240});
-  pic2_->installEventFilter(this);
+  pic2_ = FramePanel(fr2_, "pic2", this);
   buildGeometryAndLoads();
 
   fr1_ = named(new QGroupBox("General Input", central_), "fr1");
-  pic1_ = named(new platform::PictureBox(fr1_), "pic1");
-  pic1_->setBackColor(platform::Rgb{240, 240, 240});
-  pic1_->installEventFilter(this);
-  auto* general = new QVBoxLayout(pic1_);
-  general->setContentsMargins(2, 2, 2, 2);
-  general->addWidget(buildGeneralInput());
+  pic1_ = FramePanel(fr1_, "pic1", this);
+  stiffener::common::PanelColumn(pic1_)->addWidget(buildGeneralInput());
 
   buildHiddenPictures();
 }
 
 QWidget* DurvaWindow::buildGeneralInput() {
-  auto* panel = new QWidget(pic1_);
-  auto* column = tight(new QVBoxLayout(panel));
-  column->setContentsMargins(0, 0, 0, 0);
-
-  column->addWidget(caption("Project name:", panel));
-  iproj_ = named(new TextField(panel), "iproj");
-  column->addWidget(iproj_);
-  column->addWidget(caption("Identification:", panel));
-  iident_ = named(new TextField(panel), "iident");
-  column->addWidget(iident_);
+  const stiffener::common::GeneralInput general = stiffener::common::StartGeneralInput(pic1_);
+  QWidget* panel = general.panel;
+  QVBoxLayout* column = general.column;
+  iproj_ = general.project;
+  iident_ = general.ident;
 
   auto* fr1p = named(new QGroupBox("Effective width of plate (ref ch 6.6.5.4 in NORSOK)", panel), "fr1p");
   fr1p->setToolTip("Ref ch 6.6.5.4 in NORSOK N - 004");
-  auto* width = tight(new QGridLayout(fr1p));
-  auto* question = caption("Stiffened plate effective against Sigy-stress:", fr1p);
-  question->setWordWrap(true);
-  width->addWidget(question, 0, 0, 1, 2);
-  owidthyes_ = option("owidthyes", "Yes (Method 1)", fr1p);
-  owidthno_ = option("owidthno", "No (Method 2)", fr1p);
-  width->addWidget(owidthyes_, 1, 0);
-  width->addWidget(owidthno_, 1, 1);
+  const auto width = AskWithOptions(fr1p, "Stiffened plate effective against Sigy-stress:", 2,
+                                    {"owidthyes", "Yes (Method 1)"}, {"owidthno", "No (Method 2)"});
+  owidthyes_ = width.yes;
+  owidthno_ = width.no;
   column->addWidget(fr1p);
 
-  sstabcont_ = named(new QTabWidget(panel), "sstabcont");
-  // A click on a tab takes the focus first, so the box being edited is left before the page
-  // changes.
-  sstabcont_->tabBar()->setFocusPolicy(Qt::StrongFocus);
+  sstabcont_ = stiffener::common::EndConditionTab(panel);
   TabPage continuous = buildTabPage(kContinuousPage);
   optcontyes_ = continuous.yes;
   optcontno_ = continuous.no;
@@ -169,9 +141,9 @@ QWidget* DurvaWindow::buildGeneralInput() {
 
   auto* profiles = new QGridLayout;
   profiles->addWidget(caption("Girder profile:", panel), 0, 0);
-  profiles->addWidget(designation("girderprof", panel), 0, 1);
+  profiles->addWidget(DesignationLabel("girderprof", panel), 0, 1);
   profiles->addWidget(caption("Stiffener profile:", panel), 1, 0);
-  profiles->addWidget(designation("stiffenerprof", panel), 1, 1);
+  profiles->addWidget(DesignationLabel("stiffenerprof", panel), 1, 1);
   profiles->setColumnStretch(1, 1);
   column->addLayout(profiles);
   return panel;
@@ -183,24 +155,15 @@ DurvaWindow::TabPage DurvaWindow::buildTabPage(const TabPageSpec& spec) {
   auto* column = tight(new QVBoxLayout(built.page));
 
   auto* choiceFrame = plainFrame(spec.choiceFrame, built.page);
-  auto* choice = tight(new QGridLayout(choiceFrame));
-  auto* question = caption(spec.question, choiceFrame);
-  question->setWordWrap(true);
-  choice->addWidget(question, 0, 0, 1, 2);
-  built.yes = option(spec.yesName, "Yes", choiceFrame);
-  built.no = option(spec.noName, "No", choiceFrame);
-  choice->addWidget(built.yes, 1, 0);
-  choice->addWidget(built.no, 1, 1);
+  const auto asked = AskWithOptions(choiceFrame, spec.question, 2, {spec.yesName, "Yes"}, {spec.noName, "No"});
+  built.yes = asked.yes;
+  built.no = asked.no;
   column->addWidget(choiceFrame);
 
   auto* valuesFrame = plainFrame(spec.valuesFrame, built.page);
   auto* values = tight(new QGridLayout(valuesFrame));
-  int row = 0;
-  for (const TabBoxSpec& r : spec.rows) {
-    auto* box = numberBox(r.name, valuesFrame);
-    boxRow(values, row++, r.rowCaption, r.boxCaption, box, valuesFrame, r.unit);
-    built.boxes.push_back(box);
-  }
+  built.boxes = stiffener::common::AddBoxRows(values, 0, spec.rows, valuesFrame, platform::widgets::RowCaption::Wrapped);
+  int row = static_cast<int>(spec.rows.size());
   auto* rule = new QFrame(valuesFrame);
   rule->setFrameShape(QFrame::HLine);
   rule->setFrameShadow(QFrame::Sunken);
@@ -306,11 +269,10 @@ void DurvaWindow::placePanels() {
 }
 
 void DurvaWindow::setFocusOrder() {
-  QWidget* order[] = {iproj_, iident_, il1_, il2_, ilg_, ilt_, is1_, it_, ing_, isigx1_, isigx3_,
-                      isigy1_, itau1_, ip1_, owidthyes_, owidthno_, ilkc_, imcf_, imcs_, optcontno_,
-                      optcontyes_, ilks_, imsf_, optsnipedyes_, optsnipedno_, Command3_, Command4_,
-                      glasses1_, iv1_, im2_, im1_};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::ChainTabOrder({iproj_, iident_, il1_, il2_, ilg_, ilt_, is1_, it_, ing_, isigx1_, isigx3_,
+                           isigy1_, itau1_, ip1_, owidthyes_, owidthno_, ilkc_, imcf_, imcs_, optcontno_,
+                           optcontyes_, ilks_, imsf_, optsnipedyes_, optsnipedno_, Command3_, Command4_,
+                           glasses1_, iv1_, im2_, im1_});
 }
 
 }  // namespace durva

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "stiffener/app/common/result_columns.h"
+#include "stiffener/app/common/z_star_frame.h"
 #include "stiffener/app/tavro/tavro_window.h"
 
 namespace tavro {
@@ -79,16 +80,10 @@ void TavroWindow::buildOutputFrames() {
   row4->addWidget(resultColumn({{"Lateral "}, {"Pl:", "opl"}, {"prd =", "oprd", "MPa"}, {"UF =", "oufpl"}},
                                fr4_));
   auto* side4 = new QVBoxLayout;
-  frz_ = new QGroupBox("z*", fr4_);
-  frz_->setObjectName("frz");
-  auto* zButtons = new QVBoxLayout(frz_);
-  Command3_ = new QPushButton("z* = 0", frz_);
-  Command3_->setObjectName("Command3");
-  Command4_ = new QPushButton("Optimize z*", frz_);
-  Command4_->setObjectName("Command4");
-  for (auto* b : {Command3_, Command4_}) b->setAutoDefault(false);
-  zButtons->addWidget(Command3_);
-  zButtons->addWidget(Command4_);
+  const stiffener::common::ZStarFrame z = stiffener::common::BuildZStarFrame(fr4_);
+  frz_ = z.frame;
+  Command3_ = z.zero;
+  Command4_ = z.optimize;
   side4->addWidget(frz_);
   side4->addWidget(CalculationErrorLabel("Error_04", fr4_));
   row4->addLayout(side4);

@@ -1,30 +1,21 @@
 #include "stiffener/app/tavro/tavro_window.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDialog>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 
-#include "platform/core/ports/modal_runner.h"
-#include "platform/qt/input_box.h"
 #include "platform/qt/picture_box.h"
-#include "platform/qt/qt_view_port.h"
 #include "platform/qt/text_field.h"
-#include "stiffener/app/common/main_window_frame.h"
+#include "stiffener/app/common/window_fractions.h"
 
 namespace tavro {
 
 namespace {
-// Layout products are single precision and rounded half to even, as the window's own whole
-// numbers are.
-int wholeUnits(float value) { return static_cast<int>(std::nearbyint(value)); }
+using stiffener::common::PanelInFrame;
+using stiffener::common::WholeUnits;
 
 // Where a child given by left, top, width and height in a panel's units goes, in pixels. The
 // height runs down the panel whichever way its y axis points.
@@ -33,48 +24,30 @@ QRect rectInUnits(const platform::PictureBox& panel, double left, double top, do
   const double bottom = s.height < 0 ? top - height : top + height;
   const platform::DevicePoint a = s.toDevice(left, top);
   const platform::DevicePoint b = s.toDevice(left + width, bottom);
-  return QRect(QPoint(wholeUnits(static_cast<float>(std::min(a.x, b.x))), wholeUnits(static_cast<float>(std::min(a.y, b.y)))),
-               QPoint(wholeUnits(static_cast<float>(std::max(a.x, b.x))) - 1, wholeUnits(static_cast<float>(std::max(a.y, b.y))) - 1));
+  return QRect(QPoint(WholeUnits(static_cast<float>(std::min(a.x, b.x))), WholeUnits(static_cast<float>(std::min(a.y, b.y)))),
+               QPoint(WholeUnits(static_cast<float>(std::max(a.x, b.x))) - 1, WholeUnits(static_cast<float>(std::max(a.y, b.y))) - 1));
 }
 
 }  // namespace
 
 TavroWindow::TavroWindow(platform::ProgramPorts ports, stiffener::StiffenerSession& session,
                          QString appFolder, TavroProcedures procedures, QWidget* parent)
-    : QMainWindow(parent),
-      ports_(ports),
-      session_(session),
-      appFolder_(std::move(appFolder)),
-      procedures_(std::move(procedures)) {
+    : ProgramWindow(ports, std::move(appFolder), parent), session_(session), procedures_(std::move(procedures)) {
   setObjectName("tavro");
   buildWindow();
   buildMenus();
   configureBoxes();
   connectOptions();
   setFocusOrder();
-  view_ = std::make_unique<platform::QtViewPort>(this);
+  mapControls();
 }
 
 TavroWindow::~TavroWindow() {
   if (session_.mainForm == view_.get()) session_.mainForm = nullptr;
 }
 
-int TavroWindow::detectDecimalSeparator() {
-  // The probe box shows the system's text of 1.1, which is then compared with "1.1".
-  auto format = procedures_.formatOnePointOne;
-  return platform::DetectDecimalSeparator([this, format] {
-    view_->setText("Test", format ? format() : std::string("1.1"));
-    return view_->text("Test");
-  });
-}
-
 bool TavroWindow::startUp() {
-  stiffener::common::SizeAndCentreAtStart(*this, stiffener::common::kMainWindowStartSize);
-  session_.mainForm = view_.get();
-  session_.notifier = ports_.notifier;
-  session_.AppFolder = appFolder_.toStdString();
-  session_.DialogFolder = session_.AppFolder;
-  session_.DecimalSeparatorFlag = detectDecimalSeparator();
+  startSession(session_, "Test", procedures_.formatOnePointOne);
 
   stiffener::SetDefaults(session_.record);
   session_.CurrentFile = stiffener::kNewFile;
@@ -94,30 +67,22 @@ bool TavroWindow::startUp() {
 }
 
 void TavroWindow::showAndActivate() {
-  show();
-  stiffener::common::TakeOffWindowFrame(*this, stiffener::common::kMainWindowStartSize);
-  activateWindow();
-  activate();
-  if (iproj_ != nullptr) {
-    const platform::InputBox::SuppressLeaving quiet;
-    iproj_->setFocus(Qt::OtherFocusReason);
-  }
+  showAtStartSize();
+  activateWithFocusIn(iproj_);
 }
-
-void TavroWindow::addActivationStep(std::function<void()> step) { activationSteps_.push_back(std::move(step)); }
 
 void TavroWindow::activate() {
   const int W = frameGeometry().width();
   const int H = frameGeometry().height();
 
-  layout_.InputFrameWidth = wholeUnits(W * 0.4f);
-  layout_.UpperFrameHeight = wholeUnits(H * 0.65f);
-  fr1_->setGeometry(wholeUnits(W * 0.01f), 0, layout_.InputFrameWidth, layout_.UpperFrameHeight);
+  layout_.InputFrameWidth = WholeUnits(W * 0.4f);
+  layout_.UpperFrameHeight = WholeUnits(H * 0.65f);
+  fr1_->setGeometry(WholeUnits(W * 0.01f), 0, layout_.InputFrameWidth, layout_.UpperFrameHeight);
   picsnco_->hide();
-  layout_.GeometryFrameWidth = wholeUnits(W * 0.56f);
-  layout_.OutputFrameTop = wholeUnits(H * 0.65f);
-  fr2_->setGeometry(wholeUnits(W * 0.42f), 0, layout_.GeometryFrameWidth, layout_.UpperFrameHeight);
-  const QRect output(wholeUnits(W * 0.01f), layout_.OutputFrameTop, wholeUnits(W * 0.97f), wholeUnits(H * 0.26f));
+  layout_.GeometryFrameWidth = WholeUnits(W * 0.56f);
+  layout_.OutputFrameTop = WholeUnits(H * 0.65f);
+  fr2_->setGeometry(WholeUnits(W * 0.42f), 0, layout_.GeometryFrameWidth, layout_.UpperFrameHeight);
+  const QRect output(WholeUnits(W * 0.01f), layout_.OutputFrameTop, WholeUnits(W * 0.97f), WholeUnits(H * 0.26f));
   fr4_->setGeometry(output);
   fr5_->setGeometry(output);
   Pic21_->target().setScale(0, 75, 100, 0);
@@ -126,15 +91,14 @@ void TavroWindow::activate() {
   placeGeneralPanel();
   placeGeometryPanel();
 
-  for (const auto& step : activationSteps_) step();
+  runActivationSteps();
 }
 
 // The general-input panel inside fr1, in the panel's units x 0 to 40, y 0 to 16 (y up).
 void TavroWindow::placeGeneralPanel() {
   const LayoutValues& v = layout_;
   pic1_->target().setScale(0, 16, 40, 0);
-  pic1_->setGeometry(wholeUnits(v.InputFrameWidth * 0.025f), wholeUnits(v.UpperFrameHeight * 0.05f),
-                     wholeUnits(v.InputFrameWidth * 0.96f), wholeUnits(v.UpperFrameHeight * 0.935f));
+  pic1_->setGeometry(PanelInFrame(v.InputFrameWidth, v.UpperFrameHeight));
 }
 
 // The geometry and stress panel inside fr2, in the panel's units x 0 to 100, y 0 to 75 (y up):
@@ -142,8 +106,7 @@ void TavroWindow::placeGeneralPanel() {
 void TavroWindow::placeGeometryPanel() {
   const LayoutValues& v = layout_;
   pic2_->target().setScale(0, 75, 100, 0);
-  pic2_->setGeometry(wholeUnits(v.GeometryFrameWidth * 0.025f), wholeUnits(v.OutputFrameTop * 0.05f),
-                     wholeUnits(v.GeometryFrameWidth * 0.96f), wholeUnits(v.OutputFrameTop * 0.935f));
+  pic2_->setGeometry(PanelInFrame(v.GeometryFrameWidth, v.OutputFrameTop));
 }
 
 bool TavroWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -164,28 +127,9 @@ bool TavroWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-int TavroWindow::runProgramDialog(QDialog& dialog) {
-  int result = ports_.modalRunner != nullptr ? ports_.modalRunner->run(dialog) : dialog.exec();
-  activate();
-  return result;
-}
-
 void TavroWindow::recalculate() {
   if (showingBatchEntry_) return;
-  recalculation_.run([this] {
-    inputNewerThanResults_ = false;
-    ++calculationCount_;
-    procedures_.calculate(session_);
-  });
-}
-
-void TavroWindow::commitPendingInput() {
-  if (auto* box = qobject_cast<platform::InputBox*>(QApplication::focusWidget()); box && box->window() == this) {
-    box->commit();
-  } else if (auto* box = qobject_cast<platform::InputBox*>(focusWidget()); box != nullptr) {
-    box->commit();  // the window's focus box while a menu or dialog holds the focus
-  }
-  if (inputNewerThanResults_) recalculate();
+  runRecalculation([this] { procedures_.calculate(session_); });
 }
 
 void TavroWindow::updateCaption() {
@@ -194,20 +138,5 @@ void TavroWindow::updateCaption() {
 
 void TavroWindow::refreshLoadSketch() { pic22_->refresh(); }
 void TavroWindow::refreshPlanSketch() { Pic21_->refresh(); }
-
-QAction* TavroWindow::menuAction(const QString& name) const {
-  if (auto* action = findChild<QAction*>(name)) return action;
-  if (auto* m = findChild<QMenu*>(name)) return m->menuAction();
-  throw platform::UnknownControlError(name.toStdString());
-}
-
-QMenu* TavroWindow::menu(const QString& name) const {
-  if (auto* m = findChild<QMenu*>(name)) return m;
-  throw platform::UnknownControlError(name.toStdString());
-}
-
-void TavroWindow::closeEvent(QCloseEvent* event) {
-  stiffener::common::EndProgramOnClose(event);
-}
 
 }  // namespace tavro

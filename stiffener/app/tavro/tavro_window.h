@@ -8,25 +8,18 @@
 // dialogs through runProgramDialog (which activates the window again when the dialog closes),
 // and commit the box being edited before they read the case (commitPendingInput).
 
-#include <QMainWindow>
 #include <QString>
 
-#include <functional>
-#include <memory>
 #include <vector>
 
 #include "platform/core/ports/program_ports.h"
-#include "platform/core/ports/view_port.h"
-#include "stiffener/app/common/recalculation_guard.h"
+#include "stiffener/app/common/program_window.h"
 #include "stiffener/app/tavro/tavro_procedures.h"
 #include "stiffener/engine/stiffener_session.h"
 
-class QAction;
-class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -51,7 +44,7 @@ struct LayoutValues {
   int OutputFrameTop = 0;      // H x 0.65: top of fr4 and fr5
 };
 
-class TavroWindow : public QMainWindow {
+class TavroWindow : public stiffener::common::ProgramWindow {
   Q_OBJECT
 
  public:
@@ -67,10 +60,7 @@ class TavroWindow : public QMainWindow {
   void showAndActivate();
   // Activation: the frames by fractions of the outer size, the definition picture and the probe
   // box hidden, then every activation step added (the recent-file menu).
-  void activate();
-  void addActivationStep(std::function<void()> step);
-  // Runs a program dialog modally through the ModalRunner, then activates the window.
-  int runProgramDialog(QDialog& dialog);
+  void activate() override;
 
   // The case into the window: texts, tab, options, enabled states, the z* frame.
   void showProject();
@@ -78,34 +68,18 @@ class TavroWindow : public QMainWindow {
   // flags and boxes but do not recalculate, since the window's full run would move an lv1 or lv2
   // outside its range into it (with its message) and the entry would be checked with that.
   void showBatchEntry();
-  // The recalculation of every input change. A recalculation asked for inside one runs once
-  // after it, not inside it.
-  void recalculate();
-  // Runs the leaving steps of the box being edited and recalculates when an input was stored
-  // after the last calculation, so a command that reads the case sees what the window shows.
-  void commitPendingInput();
-  bool inputNewerThanResults() const { return inputNewerThanResults_; }
+  // The recalculation of every input change, none while a batch entry is shown.
+  void recalculate() override;
   // "TAVRO: " followed by CurrentFile.
   void updateCaption();
   // Clears the sketch box and draws it again from the case.
   void refreshLoadSketch();
   void refreshPlanSketch();
 
-  // A menu item or menu by its object name ("mnuopen", "mnustiffrhs", "mnurecentfile1", "mnufile").
-  // An unknown name throws platform::UnknownControlError.
-  QAction* menuAction(const QString& name) const;
-  QMenu* menu(const QString& name) const;
-
-  platform::ViewPort& view() { return *view_; }
   stiffener::StiffenerSession& session() { return session_; }
-  const platform::ProgramPorts& ports() const { return ports_; }
-  const QString& appFolder() const { return appFolder_; }
   const LayoutValues& layoutValues() const { return layout_; }
-  // Recalculations run since the window was built.
-  long calculationCount() const { return calculationCount_; }
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -143,20 +117,12 @@ class TavroWindow : public QMainWindow {
 
   void placeGeneralPanel();
   void placeGeometryPanel();
-  int detectDecimalSeparator();
 
-  platform::ProgramPorts ports_;
   stiffener::StiffenerSession& session_;
-  QString appFolder_;
   TavroProcedures procedures_;
-  std::unique_ptr<platform::ViewPort> view_;
-  std::vector<std::function<void()>> activationSteps_;
   LayoutValues layout_;
 
-  stiffener::common::RecalculationGuard recalculation_;
   bool showingBatchEntry_ = false;
-  bool inputNewerThanResults_ = false;
-  long calculationCount_ = 0;
 
   // Frames and panels.
   QWidget* central_ = nullptr;

@@ -1,39 +1,18 @@
 // The number boxes of the main window: for each box its case field and pattern, its limits with
 // their messages, the box that Enter moves to, and the steps of leaving. The two text boxes
 // store their text and move on.
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/number_format.h"
 #include "platform/qt/numeric_field.h"
-#include "stiffener/app/tavro/tavro_window.h"
 #include "platform/qt/text_field.h"
+#include "stiffener/app/common/number_box_table.h"
+#include "stiffener/app/tavro/tavro_window.h"
 
 namespace tavro {
 
 namespace {
-
-using platform::FieldEvent;
-
-// A limit of a box: the value is rejected when `rejects` holds. A few boxes say the same limit
-// in other words when they are left.
-struct Limit {
-  std::function<bool()> rejects;
-  std::string message;
-  std::string leavingMessage = {};
-};
-
-std::function<std::optional<std::string>(FieldEvent)> firstFailed(std::vector<Limit> limits) {
-  return [limits = std::move(limits)](FieldEvent event) -> std::optional<std::string> {
-    for (const Limit& limit : limits) {
-      if (!limit.rejects()) continue;
-      if (event == FieldEvent::Leaving && !limit.leavingMessage.empty()) return limit.leavingMessage;
-      return limit.message;
-    }
-    return std::nullopt;
-  };
-}
 
 const char* const kMomentFactorLimit = " 3 <= moment factor <= 40 ";
 
@@ -57,19 +36,8 @@ void TavroWindow::configureBoxes() {
     refreshLoadSketch();
     recalculate();
   };
-  auto to = [](QWidget* box) { return [box] { return box; }; };
   auto stored = [this] { inputNewerThanResults_ = true; };
   auto sep = [this] { return session_.decimalSeparator(); };
-
-  struct BoxRow {
-    platform::NumericField* box;
-    platform::FieldBinding field;
-    std::vector<Limit> limits;
-    QWidget* next;
-    std::function<void(bool)> leaving;
-    std::function<void()> afterStore = {};
-    std::function<void()> enterAccepted = {};
-  };
 
   // The span also sets the lateral-torsional buckling length on an accepted Enter and leaving,
   // and keeps the secondary-stiffener distances within it.
@@ -98,7 +66,7 @@ void TavroWindow::configureBoxes() {
     if (procedures_.applyPlateGrade && c.plateGrade >= 0) procedures_.applyPlateGrade(session_, c.plateGrade);
   };
 
-  const std::vector<BoxRow> rows = {
+  const std::vector<stiffener::common::NumberBoxRow> rows = {
       {ilkc_, bindDouble(c.lkc, "#0"), {{[&c] { return c.lkc < 50; }, " 50 <= lkc "}}, imcf_, recalc},
       {imcf_, bindFloat(c.mfContinuous, "#0.0"),
        {{[&c] { return c.mfContinuous < 3 || c.mfContinuous > 40; }, kMomentFactorLimit}}, imcs_, recalc},
@@ -136,27 +104,10 @@ void TavroWindow::configureBoxes() {
       {ip1_, bindDouble(c.psd, "##0.000"), {}, iproj_, withLoadSketch},
   };
 
-  for (const BoxRow& row : rows) {
-    platform::NumericFieldSettings settings;
-    settings.field = row.field;
-    if (!row.limits.empty()) settings.firstRejection = firstFailed(row.limits);
-    settings.afterStore = row.afterStore;
-    settings.enterAccepted = row.enterAccepted;
-    settings.next = to(row.next);
-    settings.leavingSteps = row.leaving;
-    settings.stored = stored;
-    row.box->configure(context, std::move(settings));
-  }
-
-  iproj_->configure([&c](std::string text) { c.project = std::move(text); }, to(iident_));
+  stiffener::common::ConfigureNumberBoxes(context, rows, stored);
   // From the identification, Enter goes to the typed values of the shown page when they are
   // chosen, else to the span.
-  iident_->configure([&c](std::string text) { c.ident = std::move(text); },
-                     [this, &c]() -> QWidget* {
-                       if (c.Sniped == 0 && c.ManualContinuous == 1) return ilkc_;
-                       if (c.Sniped == 1 && c.ManualSniped == 1) return ilks_;
-                       return il_;
-                     });
+  stiffener::common::ConfigureProjectBoxes(iproj_, iident_, c, ilkc_, ilks_, il_);
 }
 
 }  // namespace tavro

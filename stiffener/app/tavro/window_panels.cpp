@@ -7,16 +7,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
-#include "stiffener/app/tavro/definition_picture.h"
-#include "stiffener/app/tavro/tavro_window.h"
+#include "platform/qt/tab_order.h"
 #include "platform/qt/text_field.h"
 #include "platform/qt/widget_building.h"
+#include "stiffener/app/common/input_panels.h"
+#include "stiffener/app/tavro/definition_picture.h"
+#include "stiffener/app/tavro/tavro_window.h"
 
 namespace tavro {
 
@@ -26,9 +27,11 @@ using platform::widgets::boxRow;
 using platform::widgets::caption;
 using platform::widgets::named;
 using platform::widgets::numberBox;
-using platform::widgets::option;
 using platform::widgets::plainFrame;
 using platform::widgets::tight;
+using stiffener::common::AskWithOptions;
+using stiffener::common::BoxRowSpec;
+using stiffener::common::FramePanel;
 
 }  // namespace
 
@@ -42,78 +45,48 @@ void TavroWindow::buildWindow() {
   Test_->hide();
 
   fr2_ = named(new QGroupBox("Geometry && Stresses", central_), "fr2");
-  pic2_ = named(new platform::PictureBox(fr2_), "pic2");
-  pic2_->setBackColor(platform::Rgb{240, 240, 240});
-  pic2_->installEventFilter(this);
+  pic2_ = FramePanel(fr2_, "pic2", this);
   buildGeometryAndStresses();
 
   fr1_ = named(new QGroupBox("General Input", central_), "fr1");
-  pic1_ = named(new platform::PictureBox(fr1_), "pic1");
-  pic1_->setBackColor(platform::Rgb{240, 240, 240});
-  pic1_->installEventFilter(this);
-  auto* general = new QVBoxLayout(pic1_);
-  general->setContentsMargins(2, 2, 2, 2);
-  general->addWidget(buildGeneralInput());
+  pic1_ = FramePanel(fr1_, "pic1", this);
+  stiffener::common::PanelColumn(pic1_)->addWidget(buildGeneralInput());
 
   buildDefinitionPicture();
 }
 
 QWidget* TavroWindow::buildGeneralInput() {
-  auto* panel = new QWidget(pic1_);
-  auto* column = tight(new QVBoxLayout(panel));
-  column->setContentsMargins(0, 0, 0, 0);
-
-  column->addWidget(named(new QLabel("Project name:", panel), "Label2"));
-  iproj_ = named(new platform::TextField(panel), "iproj");
-  column->addWidget(iproj_);
-  column->addWidget(named(new QLabel("Identification:", panel), "Label1"));
-  iident_ = named(new platform::TextField(panel), "iident");
-  column->addWidget(iident_);
+  const stiffener::common::GeneralInput general = stiffener::common::StartGeneralInput(pic1_, "Label2", "Label1");
+  QWidget* panel = general.panel;
+  QVBoxLayout* column = general.column;
+  iproj_ = general.project;
+  iident_ = general.ident;
 
   auto* profileRow = new QHBoxLayout;
   profileRow->addWidget(named(new QLabel("Profile:", panel), "prof"));
-  auto* stiffprof = named(new QLabel(panel), "stiffprof");
-  stiffprof->setFrameShape(QFrame::Panel);
-  stiffprof->setFrameShadow(QFrame::Sunken);
-  profileRow->addWidget(stiffprof, 1);
+  profileRow->addWidget(stiffener::common::DesignationLabel("stiffprof", panel), 1);
   column->addLayout(profileRow);
 
   auto* Frame5 = plainFrame("Frame5", panel);
   auto* frame5Layout = tight(new QVBoxLayout(Frame5));
   auto* fr1p = plainFrame("fr1p", Frame5);
   frame5Layout->addWidget(fr1p);
-  auto* onlyMoment = tight(new QGridLayout(fr1p));
-  auto* question = caption("Only moment calculation if Nsd<= 0.1*Nkrd and stiffener in section class 1:", fr1p);
-  question->setWordWrap(true);
-  onlyMoment->addWidget(question, 0, 0, 1, 2);
-  opplastyes_ = option("opplastyes", "Yes", fr1p);
-  opplastno_ = option("opplastno", "No", fr1p);
-  onlyMoment->addWidget(opplastyes_, 1, 0);
-  onlyMoment->addWidget(opplastno_, 1, 1);
+  const auto onlyMoment = AskWithOptions(
+      fr1p, "Only moment calculation if Nsd<= 0.1*Nkrd and stiffener in section class 1:", 2,
+      {"opplastyes", "Yes"}, {"opplastno", "No"});
+  opplastyes_ = onlyMoment.yes;
+  opplastno_ = onlyMoment.no;
   column->addWidget(Frame5);
 
-  sstabcont_ = named(new QTabWidget(panel), "sstabcont");
-  // A click on a tab takes the focus first, so the box being edited is left before the page
-  // changes.
-  sstabcont_->tabBar()->setFocusPolicy(Qt::StrongFocus);
+  sstabcont_ = stiffener::common::EndConditionTab(panel);
   sstabcont_->addTab(buildContinuousPage(), "Continuous stiffener ");
   sstabcont_->addTab(buildSnipedPage(), "Sniped stiffener");
   column->addWidget(sstabcont_, 1);
   return panel;
 }
 
-namespace {
 // One page of the end-condition tab: the choice between the recommended and typed buckling
 // length and moment factors, the definition button, the recommended values and the boxes.
-struct BoxRowSpec {
-  const char* name;
-  const char* rowCaption;
-  const char* boxCaption;
-  const char* unit;
-};
-
-}  // namespace
-
 struct EndConditionPageSpec {
   const char* choiceFrame;
   const char* question;
@@ -148,14 +121,10 @@ TavroWindow::EndConditionPage TavroWindow::buildEndConditionPage(const EndCondit
   auto* column = tight(new QVBoxLayout(built.page));
 
   auto* choiceFrame = plainFrame(spec.choiceFrame, built.page);
-  auto* choice = tight(new QGridLayout(choiceFrame));
-  auto* question = caption(spec.question, choiceFrame);
-  question->setWordWrap(true);
-  choice->addWidget(question, 0, 0, 1, 4);
-  built.yes = option(spec.yesName, "Yes", choiceFrame);
-  built.no = option(spec.noName, "No", choiceFrame);
-  choice->addWidget(built.yes, 1, 0);
-  choice->addWidget(built.no, 1, 1);
+  const auto asked = AskWithOptions(choiceFrame, spec.question, 4, {spec.yesName, "Yes"}, {spec.noName, "No"});
+  built.yes = asked.yes;
+  built.no = asked.no;
+  QGridLayout* choice = asked.grid;
   choice->addWidget(caption("Definition:", choiceFrame), 1, 2, Qt::AlignRight);
   built.definition = named(new QPushButton(choiceFrame), spec.definitionButton);
   built.definition->setIcon(definitionButtonIcon());
@@ -171,12 +140,7 @@ TavroWindow::EndConditionPage TavroWindow::buildEndConditionPage(const EndCondit
   recommended->addWidget(caption(spec.recommendedFactors, valuesFrame));
   recommended->addStretch(1);
   values->addLayout(recommended, 0, 0, 1, 4);
-  int row = 1;
-  for (const BoxRowSpec& r : spec.rows) {
-    auto* box = numberBox(r.name, valuesFrame);
-    boxRow(values, row++, r.rowCaption, r.boxCaption, box, valuesFrame, r.unit);
-    built.boxes.push_back(box);
-  }
+  built.boxes = stiffener::common::AddBoxRows(values, 1, spec.rows, valuesFrame);
   column->addWidget(valuesFrame);
   column->addStretch(1);
   return built;
@@ -268,10 +232,9 @@ void TavroWindow::buildGeometryAndStresses() {
 }
 
 void TavroWindow::setFocusOrder() {
-  QWidget* order[] = {iproj_, iident_, il_, ilg_, it_, is1_, is2_, ilt_, isigx1_, isigx2_, isigy1_,
-                      isigy3_, itau1_, ip1_, ilv1_, ilv2_, ilkc_, imcf_, imcs_, optcontno_,
-                      optcontyes_, ilks_, imsf_, optsnipedyes_, optsnipedno_, opplastyes_, opplastno_};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::ChainTabOrder({iproj_, iident_, il_, ilg_, it_, is1_, is2_, ilt_, isigx1_, isigx2_, isigy1_,
+                           isigy3_, itau1_, ip1_, ilv1_, ilv2_, ilkc_, imcf_, imcs_, optcontno_,
+                           optcontyes_, ilks_, imsf_, optsnipedyes_, optsnipedno_, opplastyes_, opplastno_});
 }
 
 }  // namespace tavro

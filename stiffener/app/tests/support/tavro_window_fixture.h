@@ -4,11 +4,8 @@
 // into a box and press Enter or Tab as a user does.
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -17,31 +14,13 @@
 #include "platform/core/fakes/recording_notifier.h"
 #include "platform/core/fakes/scripted_file_dialogs.h"
 #include "platform/core/ports/program_ports.h"
-#include "platform/qt/input_box.h"
 #include "stiffener/app/tavro/tavro_window.h"
+#include "stiffener/app/tests/support/start_up_tables.h"
 #include "stiffener/app/tests/support/temp_folder.h"
+#include "stiffener/app/tests/support/window_user.h"
 #include "stiffener/engine/stiffener_session.h"
 
 namespace stiffener::testing {
-
-// Plate grades: index 2 is the common structural grade, the last row is the user's own.
-inline constexpr const char* kFixturePlateGrades =
-    "\"S235\",235,16,225,40,215,63,215,80,215,100,195,150,185\r\n"
-    "\"S275\",275,16,265,40,255,63,245,80,235,100,225,150,215\r\n"
-    "\"S355\",355,16,345,40,335,63,325,80,315,100,295,150,285\r\n"
-    "\"S420\",420,16,400,40,390,63,370,80,360,100,340,150,330\r\n"
-    "\"User defined\",355,16,345,40,335,63,325,80,315,100,295,150,285\r\n";
-inline constexpr const char* kFixtureStiffenerGrades = kFixturePlateGrades;
-
-// Writes the data tables a start-up reads into `folder`.
-inline void WriteFixtureTables(const TempFolder& folder) {
-  folder.write("matpl.dat", kFixturePlateGrades);
-  folder.write("matst.dat", kFixtureStiffenerGrades);
-  folder.write("hprof.dat", "200,9,30,8,2300\r\n220,10,32,9,2800\r\n");
-  folder.write("lprof.dat", "150,90,10,12\r\n200,100,10,14\r\n");
-  folder.write("tprof.dat", "200,100,8,12\r\n250,120,10,14\r\n");
-  folder.write("fprof.dat", "100,8\r\n120,10\r\n");
-}
 
 struct WindowOptions {
   // How the system writes 1.1: "1.1" for a point system, "1,1" for a comma system.
@@ -49,7 +28,7 @@ struct WindowOptions {
   bool writeTables = true;
 };
 
-class TavroWindowHarness {
+class TavroWindowHarness : public WindowUser<tavro::TavroWindow> {
  public:
   explicit TavroWindowHarness(WindowOptions options = {}) {
     if (options.writeTables) WriteFixtureTables(folder);
@@ -60,48 +39,8 @@ class TavroWindowHarness {
     procedures.formatOnePointOne = [text = options.systemOnePointOne] { return text; };
     window = std::make_unique<tavro::TavroWindow>(ports, session, QString::fromStdString(folder.path().string()),
                                                   procedures);
+    watch(*window);
   }
-
-  // Start-up, then the window shown, active and activated as the program does it.
-  bool start() {
-    if (!window->startUp()) return false;
-    window->showAndActivate();
-    QApplication::setActiveWindow(window.get());
-    return QTest::qWaitForWindowActive(window.get());
-  }
-
-  QLineEdit* box(const char* name) const {
-    auto* b = window->findChild<QLineEdit*>(name);
-    if (b == nullptr) ADD_FAILURE() << "no box " << name;
-    return b;
-  }
-  template <class W>
-  W* control(const char* name) const {
-    auto* w = window->findChild<W*>(name);
-    if (w == nullptr) ADD_FAILURE() << "no control " << name;
-    return w;
-  }
-
-  // The name of the widget that has the focus ("" when none).
-  std::string focusName() const {
-    QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName().toStdString() : std::string();
-  }
-
-  // Focus into a box as the user's click does, without running any leaving steps, and replace
-  // its text as the user types it.
-  void typeInto(const char* name, const QString& text) {
-    QLineEdit* b = box(name);
-    {
-      const platform::InputBox::SuppressLeaving quiet;
-      b->setFocus(Qt::MouseFocusReason);
-    }
-    b->selectAll();
-    if (text.isEmpty()) QTest::keyClick(b, Qt::Key_Delete);
-    else QTest::keyClicks(b, text);
-  }
-  void pressEnter(const char* name) { QTest::keyClick(box(name), Qt::Key_Return); }
-  void pressTab(const char* name) { QTest::keyClick(box(name), Qt::Key_Tab); }
 
   TempFolder folder;
   platform::RecordingNotifier notifier;

@@ -1,8 +1,9 @@
 #pragma once
 // What a user does at a program's main window in GUI tests, shared by the programs' window
-// harnesses: start-up with the window shown, active and activated as the program does it, typing
-// into a number box found by its name, and leaving it by Enter or Tab. A harness derives from it
-// and names its window once it has built it (watch).
+// harnesses: start-up with the window shown, active and activated as the program does it,
+// finding a box or another control by its name, typing into a box, leaving it by Enter or Tab,
+// and asking which control has the focus. A harness derives from it and names its window once
+// it has built it (watch).
 
 #include <QApplication>
 #include <QLineEdit>
@@ -29,10 +30,13 @@ class WindowUser {
     return QTest::qWaitForWindowActive(watched_);
   }
 
-  QLineEdit* box(const char* name) const {
-    auto* b = watched_->template findChild<QLineEdit*>(name);
-    if (b == nullptr) ADD_FAILURE() << "no box " << name;
-    return b;
+  QLineEdit* box(const char* name) const { return control<QLineEdit>(name); }
+
+  template <class W>
+  W* control(const char* name) const {
+    auto* w = watched_->template findChild<W*>(name);
+    if (w == nullptr) ADD_FAILURE() << "no control " << name;
+    return w;
   }
 
   // The name of the widget that has the focus ("" when none).
