@@ -193,6 +193,17 @@ MaterialOkRead ReadMaterialBoxesOnOk(QWidget& dialog, platform::ViewPort& view, 
   return outcome;
 }
 
+void ActivateMaterialForm(platform::ViewPort& view, bool userDefinedPlateGrade) {
+  if (userDefinedPlateGrade) {
+    view.setEnabled("ifyp", true);
+    view.setBold("ifyp", true);
+    view.setFocus("ifyp");
+  } else {
+    view.setFocus("cbofyp");
+    view.setEnabled("ifyp", false);
+  }
+}
+
 void ChooseMaterialGrade(platform::ViewPort& view, int position, std::int16_t& grade, int userDefined,
                          const char* box, const std::function<void()>& apply, const float& fy, char separator) {
   grade = static_cast<std::int16_t>(position);

@@ -96,6 +96,10 @@ enum class MaterialOkRead {
 MaterialOkRead ReadMaterialBoxesOnOk(QWidget& dialog, platform::ViewPort& view, const MaterialBoxValues& values,
                                      int decimalSeparatorFlag, char separator, platform::Notifier* notifier);
 
+// On opening: for the user-defined plate grade the plate box is enabled, bold and focused;
+// otherwise the plate list has the focus and the plate box is disabled.
+void ActivateMaterialForm(platform::ViewPort& view, bool userDefinedPlateGrade);
+
 // The user chose grade list position `position` (0 or more): the grade is stored. From position
 // `userDefined` on, the user-defined grade: the box is enabled and bold, its value kept until one
 // is typed. Any other grade is applied and its yield strength `fy` shown in the disabled box.

@@ -106,14 +106,7 @@ void MaterialDialog::load() {
 }
 
 void MaterialDialog::activate() {
-  if (IsUserDefinedGrade(session_.plateGrades, session_.record.plateGrade)) {
-    view().setEnabled("ifyp", true);
-    view().setBold("ifyp", true);
-    view().setFocus("ifyp");
-  } else {
-    view().setFocus("cbofyp");
-    view().setEnabled("ifyp", false);
-  }
+  stiffener::ActivateMaterialForm(view(), IsUserDefinedGrade(session_.plateGrades, session_.record.plateGrade));
 }
 
 void MaterialDialog::plateGradeChosen(int position) {
