@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -159,18 +158,9 @@ void MaterialDialog::confirm() {
 
 bool MaterialDialog::eventFilter(QObject* watched, QEvent* event) {
   // Enter in a grade list moves on (plate list to girder list, girder list to E).
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (watched == cbofyp_) {
-        cbofys_->setFocus(Qt::OtherFocusReason);
-        return true;
-      }
-      if (watched == cbofys_) {
-        box("ie")->setFocus(Qt::OtherFocusReason);
-        return true;
-      }
-    }
+  if (QWidget* next = stiffener::GradeListEnterTarget(*this, watched, event, cbofyp_, cbofys_)) {
+    next->setFocus(Qt::OtherFocusReason);
+    return true;
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -191,6 +192,16 @@ MaterialOkRead ReadMaterialBoxesOnOk(QWidget& dialog, platform::ViewPort& view, 
     }
   }
   return outcome;
+}
+
+QWidget* GradeListEnterTarget(const QWidget& dialog, const QObject* watched, const QEvent* event,
+                              const QComboBox* plateList, QComboBox* secondList) {
+  if (event->type() != QEvent::KeyPress) return nullptr;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return nullptr;
+  if (watched == plateList) return secondList;
+  if (watched == secondList) return boxOf(dialog, "ie");
+  return nullptr;
 }
 
 void ActivateMaterialForm(platform::ViewPort& view, bool userDefinedPlateGrade) {

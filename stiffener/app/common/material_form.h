@@ -15,6 +15,8 @@
 
 class QComboBox;
 class QDialog;
+class QEvent;
+class QObject;
 class QGridLayout;
 class QGroupBox;
 class QPushButton;
@@ -95,6 +97,11 @@ enum class MaterialOkRead {
 // leaving a box.
 MaterialOkRead ReadMaterialBoxesOnOk(QWidget& dialog, platform::ViewPort& view, const MaterialBoxValues& values,
                                      int decimalSeparatorFlag, char separator, platform::Notifier* notifier);
+
+// Where Enter in a grade list moves the focus: from the plate list to the second list, from the
+// second list to ie. Nothing for any other event.
+QWidget* GradeListEnterTarget(const QWidget& dialog, const QObject* watched, const QEvent* event,
+                              const QComboBox* plateList, QComboBox* secondList);
 
 // On opening: for the user-defined plate grade the plate box is enabled, bold and focused;
 // otherwise the plate list has the focus and the plate box is disabled.

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -137,13 +136,8 @@ void MaterialDialog::confirm() {
 bool MaterialDialog::eventFilter(QObject* watched, QEvent* event) {
   // Enter in a grade list moves on (plate list to stiffener list, stiffener list to E) and is
   // not swallowed.
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (watched == plateCombo_) stiffenerCombo_->setFocus(Qt::OtherFocusReason);
-      else if (watched == stiffenerCombo_) box("ie")->setFocus(Qt::OtherFocusReason);
-    }
-  }
+  if (QWidget* next = GradeListEnterTarget(*this, watched, event, plateCombo_, stiffenerCombo_))
+    next->setFocus(Qt::OtherFocusReason);
   return QDialog::eventFilter(watched, event);
 }
 
