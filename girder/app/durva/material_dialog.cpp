@@ -25,18 +25,7 @@ constexpr const char* kFygLimit = " 50 <= fys <= 2000 ";
 using stiffener::ChooseMaterialGrade;
 using stiffener::ConnectMaterialSteps;
 using stiffener::GradeFrameRows;
-using stiffener::MaterialConstantsGrid;
 using stiffener::MaterialGradeFrame;
-using stiffener::MaterialGradeList;
-using stiffener::MaterialNumberBox;
-using stiffener::MaterialOkButton;
-
-// The dialog's number boxes stay narrow beside the grade lists.
-platform::NumericField* numberBox(const char* name, QWidget* parent) {
-  auto* box = MaterialNumberBox(name, parent);
-  box->setMaximumWidth(90);
-  return box;
-}
 
 }  // namespace
 
@@ -48,34 +37,31 @@ MaterialDialog::MaterialDialog(DurvaWindow& window)
   font.setPointSize(9);
   setFont(font);
 
-  cbofyp_ = MaterialGradeList("cbofyp", 14, this);
-  cbofys_ = MaterialGradeList("cbofys", 14, this);
-  auto* ifyp = numberBox("ifyp", this);
-  auto* ifys = numberBox("ifys", this);
-  auto* ie = numberBox("ie", this);
-  auto* igm = numberBox("igm", this);
-
-  auto* constants = MaterialConstantsGrid(ie, igm, this);
-  constants->setColumnStretch(3, 1);
-  ok_ = MaterialOkButton(this);
+  const stiffener::MaterialFormWidgets form = stiffener::MakeMaterialForm(14, this);
+  cbofyp_ = form.plateList;
+  cbofys_ = form.secondList;
+  ok_ = form.ok;
+  // The number boxes stay narrow beside the grade lists.
+  for (platform::NumericField* box : {form.ifyp, form.ifys, form.ie, form.igm}) box->setMaximumWidth(90);
+  form.constants->setColumnStretch(3, 1);
 
   auto* frames = new QVBoxLayout;
-  frames->addWidget(MaterialGradeFrame("fr11", "Plate Material", cbofyp_, "fyp:", ifyp, GradeFrameRows::OneRow, this));
-  frames->addWidget(MaterialGradeFrame("Frame1", "Girder Material", cbofys_, "fyg:", ifys, GradeFrameRows::OneRow, this));
+  frames->addWidget(MaterialGradeFrame("fr11", "Plate Material", cbofyp_, "fyp:", form.ifyp, GradeFrameRows::OneRow, this));
+  frames->addWidget(MaterialGradeFrame("Frame1", "Girder Material", cbofys_, "fyg:", form.ifys, GradeFrameRows::OneRow, this));
   auto* top = new QHBoxLayout;
   top->addLayout(frames, 1);
   top->addWidget(ok_, 0, Qt::AlignVCenter);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addLayout(constants);
+  layout->addLayout(form.constants);
 
   // The tab order of the form: the lists, E, gm, OK, then the yield strengths where enabled.
   QWidget::setTabOrder(cbofyp_, cbofys_);
-  QWidget::setTabOrder(cbofys_, ie);
-  QWidget::setTabOrder(ie, igm);
-  QWidget::setTabOrder(igm, ok_);
-  QWidget::setTabOrder(ok_, ifyp);
-  QWidget::setTabOrder(ifyp, ifys);
+  QWidget::setTabOrder(cbofys_, form.ie);
+  QWidget::setTabOrder(form.ie, form.igm);
+  QWidget::setTabOrder(form.igm, ok_);
+  QWidget::setTabOrder(ok_, form.ifyp);
+  QWidget::setTabOrder(form.ifyp, form.ifys);
 
   ConnectMaterialSteps(
       *this, cbofyp_, cbofys_, ok_, [this](int position) { plateGradeChosen(position); },

@@ -33,6 +33,43 @@ MaterialRejection ModulusRejection(const std::string& shownText, int decimalSepa
   return std::nullopt;
 }
 
+namespace {
+
+platform::NumericField* numberBox(const char* name, QWidget* parent) {
+  auto* box = new platform::NumericField(parent);
+  box->setObjectName(QString::fromUtf8(name));
+  box->setAlignment(Qt::AlignRight);
+  return box;
+}
+
+QComboBox* gradeList(const char* name, int minimumContents, QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(QString::fromUtf8(name));
+  combo->setEditable(false);
+  combo->setMinimumContentsLength(minimumContents);
+  return combo;
+}
+
+QGridLayout* constantsGrid(platform::NumericField* ie, platform::NumericField* igm, QWidget* parent) {
+  auto* constants = new QGridLayout;
+  constants->addWidget(new QLabel(QStringLiteral("Youngs modulus E:"), parent), 0, 0);
+  constants->addWidget(ie, 0, 1);
+  constants->addWidget(new QLabel(QStringLiteral("MPa"), parent), 0, 2);
+  constants->addWidget(new QLabel(QStringLiteral("Material Factor gm:"), parent), 1, 0);
+  constants->addWidget(igm, 1, 1);
+  return constants;
+}
+
+QPushButton* okButton(QWidget* parent) {
+  auto* ok = new QPushButton(QStringLiteral("OK"), parent);
+  ok->setObjectName(QStringLiteral("Command1"));
+  ok->setAutoDefault(false);
+  ok->setDefault(false);
+  return ok;
+}
+
+}  // namespace
+
 QGroupBox* MaterialGradeFrame(const char* name, const char* caption, QComboBox* combo, const char* label,
                               platform::NumericField* box, GradeFrameRows rows, QWidget* parent) {
   auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
@@ -52,37 +89,17 @@ QGroupBox* MaterialGradeFrame(const char* name, const char* caption, QComboBox* 
   return frame;
 }
 
-platform::NumericField* MaterialNumberBox(const char* name, QWidget* parent) {
-  auto* box = new platform::NumericField(parent);
-  box->setObjectName(QString::fromUtf8(name));
-  box->setAlignment(Qt::AlignRight);
-  return box;
-}
-
-QComboBox* MaterialGradeList(const char* name, int minimumContents, QWidget* parent) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(QString::fromUtf8(name));
-  combo->setEditable(false);
-  combo->setMinimumContentsLength(minimumContents);
-  return combo;
-}
-
-QGridLayout* MaterialConstantsGrid(platform::NumericField* ie, platform::NumericField* igm, QWidget* parent) {
-  auto* constants = new QGridLayout;
-  constants->addWidget(new QLabel(QStringLiteral("Youngs modulus E:"), parent), 0, 0);
-  constants->addWidget(ie, 0, 1);
-  constants->addWidget(new QLabel(QStringLiteral("MPa"), parent), 0, 2);
-  constants->addWidget(new QLabel(QStringLiteral("Material Factor gm:"), parent), 1, 0);
-  constants->addWidget(igm, 1, 1);
-  return constants;
-}
-
-QPushButton* MaterialOkButton(QWidget* parent) {
-  auto* ok = new QPushButton(QStringLiteral("OK"), parent);
-  ok->setObjectName(QStringLiteral("Command1"));
-  ok->setAutoDefault(false);
-  ok->setDefault(false);
-  return ok;
+MaterialFormWidgets MakeMaterialForm(int listContents, QWidget* parent) {
+  MaterialFormWidgets form{};
+  form.plateList = gradeList("cbofyp", listContents, parent);
+  form.secondList = gradeList("cbofys", listContents, parent);
+  form.ifyp = numberBox("ifyp", parent);
+  form.ifys = numberBox("ifys", parent);
+  form.ie = numberBox("ie", parent);
+  form.igm = numberBox("igm", parent);
+  form.constants = constantsGrid(form.ie, form.igm, parent);
+  form.ok = okButton(parent);
+  return form;
 }
 
 void ConnectMaterialSteps(QDialog& dialog, QComboBox* plateList, QComboBox* secondList, QPushButton* ok,

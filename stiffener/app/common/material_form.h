@@ -1,7 +1,8 @@
 // What the material dialogs of the stiffener and the girder program share: the limits of the
-// yield strengths, the modulus and the material factor, the widgets of a grade frame (a grade
-// list, the yield-strength label and its box), the four boxes' binding and their second reading
-// on OK, and a grade list's choice. Each dialog keeps its own names, layout and grade steps.
+// yield strengths, the modulus and the material factor, the form's widgets and its grade frames
+// (a grade list, the yield-strength label and its box), the four boxes' binding and their second
+// reading on OK, and a grade list's choice. Each dialog keeps its own names, layout and grade
+// steps.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +17,9 @@
 class QComboBox;
 class QDialog;
 class QEvent;
-class QObject;
 class QGridLayout;
 class QGroupBox;
+class QObject;
 class QPushButton;
 class QWidget;
 
@@ -48,17 +49,22 @@ enum class GradeFrameRows { ListAbove, OneRow };
 QGroupBox* MaterialGradeFrame(const char* name, const char* caption, QComboBox* combo, const char* label,
                               platform::NumericField* box, GradeFrameRows rows, QWidget* parent);
 
-// A right-aligned number box of the dialog.
-platform::NumericField* MaterialNumberBox(const char* name, QWidget* parent);
-
-// A grade list, wide enough for `minimumContents` characters; only its entries can be chosen.
-QComboBox* MaterialGradeList(const char* name, int minimumContents, QWidget* parent);
-
-// The rows "Youngs modulus E:" (with its unit) and "Material Factor gm:" below the grade frames.
-QGridLayout* MaterialConstantsGrid(platform::NumericField* ie, platform::NumericField* igm, QWidget* parent);
-
-// "OK" (Command1). It is not the default button: Enter in a box never presses it.
-QPushButton* MaterialOkButton(QWidget* parent);
+// The widgets of a material form, made in this order: the plate and the second grade list (wide
+// enough for `listContents` characters, only their entries can be chosen), the right-aligned
+// boxes ifyp, ifys, ie and igm, the rows "Youngs modulus E:" (with its unit) and "Material
+// Factor gm:", and "OK" (Command1), which is not the default button: Enter in a box never
+// presses it.
+struct MaterialFormWidgets {
+  QComboBox* plateList;
+  QComboBox* secondList;
+  platform::NumericField* ifyp;
+  platform::NumericField* ifys;
+  platform::NumericField* ie;
+  platform::NumericField* igm;
+  QGridLayout* constants;
+  QPushButton* ok;
+};
+MaterialFormWidgets MakeMaterialForm(int listContents, QWidget* parent);
 
 // Only the user's choice runs a list's click step (the fill and its selection are silent), and
 // OK runs confirm. A failure inside a step is said, never let into the event loop.

@@ -44,28 +44,23 @@ MaterialDialog::MaterialDialog(const DialogHost& host)
   setObjectName(QStringLiteral("mat"));
   setWindowTitle(QStringLiteral("Material"));
 
-  plateCombo_ = MaterialGradeList("cbofyp", 16, this);
-  stiffenerCombo_ = MaterialGradeList("cbofys", 16, this);
-  auto* ifyp = MaterialNumberBox("ifyp", this);
-  auto* ifys = MaterialNumberBox("ifys", this);
-  auto* ie = MaterialNumberBox("ie", this);
-  auto* igm = MaterialNumberBox("igm", this);
-
-  auto* constants = MaterialConstantsGrid(ie, igm, this);
-  ok_ = MaterialOkButton(this);
+  const MaterialFormWidgets form = MakeMaterialForm(16, this);
+  plateCombo_ = form.plateList;
+  stiffenerCombo_ = form.secondList;
+  ok_ = form.ok;
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(MaterialGradeFrame("fr11", "Plate Material", plateCombo_, "fyp:", ifyp, GradeFrameRows::ListAbove, this));
-  layout->addWidget(MaterialGradeFrame("Frame1", "Stiffener Material", stiffenerCombo_, "fys:", ifys, GradeFrameRows::ListAbove, this));
-  layout->addLayout(constants);
+  layout->addWidget(MaterialGradeFrame("fr11", "Plate Material", plateCombo_, "fyp:", form.ifyp, GradeFrameRows::ListAbove, this));
+  layout->addWidget(MaterialGradeFrame("Frame1", "Stiffener Material", stiffenerCombo_, "fys:", form.ifys, GradeFrameRows::ListAbove, this));
+  layout->addLayout(form.constants);
   layout->addWidget(ok_, 0, Qt::AlignHCenter);
 
-  QWidget::setTabOrder(plateCombo_, ifyp);
-  QWidget::setTabOrder(ifyp, stiffenerCombo_);
-  QWidget::setTabOrder(stiffenerCombo_, ifys);
-  QWidget::setTabOrder(ifys, ie);
-  QWidget::setTabOrder(ie, igm);
-  QWidget::setTabOrder(igm, ok_);
+  QWidget::setTabOrder(plateCombo_, form.ifyp);
+  QWidget::setTabOrder(form.ifyp, stiffenerCombo_);
+  QWidget::setTabOrder(stiffenerCombo_, form.ifys);
+  QWidget::setTabOrder(form.ifys, form.ie);
+  QWidget::setTabOrder(form.ie, form.igm);
+  QWidget::setTabOrder(form.igm, ok_);
 
   ConnectMaterialSteps(
       *this, plateCombo_, stiffenerCombo_, ok_, [this](int position) { plateGradeChosen(position); },
