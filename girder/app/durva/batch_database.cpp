@@ -67,37 +67,13 @@ void readGirderValues(ListFileReader& in, GirderDatabaseEntry& e) {
   }
 }
 
-// The stiffener's values: five for every type, none for the built-up I.
+// The stiffener's values: five for every type, none for the built-up I (9).
 void readStiffenerValues(ListFileReader& in, GirderDatabaseEntry& e) {
-  switch (e.stiffenerType) {
-    case 0: e.stiffenerRowL = in.readInt16(); skipNumbers(in, 4); break;
-    case 2: e.stiffenerRowT = in.readInt16(); skipNumbers(in, 4); break;
-    case 4: e.stiffenerRowF = in.readInt16(); skipNumbers(in, 4); break;
-    case 6: e.stiffenerRowHP = in.readInt16(); skipNumbers(in, 4); break;
-    case 1:
-    case 3:
-      skipNumbers(in, 1);
-      e.stiffenerH = in.readNumber();
-      e.stiffenerB = in.readNumber();
-      e.stiffenerTw = in.readNumber();
-      e.stiffenerTf = in.readSingle();
-      break;
-    case 5:
-      skipNumbers(in, 1);
-      e.stiffenerH = in.readNumber();
-      e.stiffenerTw = in.readNumber();
-      skipNumbers(in, 2);
-      break;
-    case 7:
-    case 8:
-      skipNumbers(in, 1);
-      e.stiffenerH = in.readNumber();
-      e.stiffenerB = in.readNumber();
-      e.stiffenerTw = in.readNumber();  // wall thickness
-      skipNumbers(in, 1);
-      break;
-    default: break;  // 9, the built-up I, carries none
-  }
+  stiffener::common::ReadStiffenerProfileValues<double>(
+      in, e.stiffenerType,
+      {e.stiffenerRowL, e.stiffenerRowT, e.stiffenerRowF, e.stiffenerRowHP, e.stiffenerH, e.stiffenerB, e.stiffenerTw,
+       e.stiffenerTf},
+      [&in] { return in.readNumber(); }, [&in](int count) { skipNumbers(in, count); });
 }
 
 // lk, mf, ms are always present; they are kept only where the header asks for each record's own.

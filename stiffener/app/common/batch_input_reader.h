@@ -45,6 +45,59 @@ std::optional<std::string> CatalogueRowOutside(std::int16_t row, int lastRow, co
 // The input file's name without its last three characters, followed by `suffix`.
 std::string ListingFileName(const std::string& inputFile, const char* suffix);
 
+// Where a stiffener profile's values of a batch record go.
+template <class Dimension>
+struct StiffenerProfileFields {
+  std::int16_t& rowL;
+  std::int16_t& rowT;
+  std::int16_t& rowF;
+  std::int16_t& rowHP;
+  Dimension& H;
+  Dimension& B;
+  Dimension& tw;
+  float& tf;
+};
+
+// A stiffener profile's five values in a batch record, laid out alike in the stiffener's and the
+// girder's file: a catalogue profile (type 0 L, 2 T, 4 flat bar, 6 HP) gives its row, then four
+// values that are dropped; the others drop their first value, then give H, B, tw and tf (1 and
+// 3), H and the bar's thickness (5), or H, B and the wall thickness (7 and 8). `readDimension`
+// reads H, B and tw and `skip(count)` drops values, each in the program's precision; tf is single
+// precision. Any other type reads nothing.
+template <class Dimension, class ReadDimension, class Skip>
+void ReadStiffenerProfileValues(platform::ListFileReader& in, int type, const StiffenerProfileFields<Dimension>& f,
+                                ReadDimension readDimension, Skip skip) {
+  switch (type) {
+    case 0: f.rowL = in.readInt16(); skip(4); break;
+    case 2: f.rowT = in.readInt16(); skip(4); break;
+    case 4: f.rowF = in.readInt16(); skip(4); break;
+    case 6: f.rowHP = in.readInt16(); skip(4); break;
+    case 1:
+    case 3:
+      skip(1);
+      f.H = readDimension();
+      f.B = readDimension();
+      f.tw = readDimension();
+      f.tf = in.readSingle();
+      break;
+    case 5:
+      skip(1);
+      f.H = readDimension();
+      f.tw = readDimension();  // the bar's thickness is the third profile value
+      skip(2);
+      break;
+    case 7:
+    case 8:
+      skip(1);
+      f.H = readDimension();
+      f.B = readDimension();
+      f.tw = readDimension();  // wall thickness
+      skip(1);
+      break;
+    default: break;
+  }
+}
+
 // Reads the header and every record of a batch file into a copy of `previous`: a record starts
 // from what `previous` held at its place, for the fields it does not carry. The program's format
 // offers

@@ -17,36 +17,11 @@ void skipNumbers(ListFileReader& in, int count) {
   for (int i = 0; i < count; ++i) in.readSingle();
 }
 
+// The profile type was checked before: 0 to 8.
 void readProfileNumbers(ListFileReader& in, StiffenerDatabaseEntry& e) {
-  switch (e.ProfileType) {
-    case 0: e.rowL = in.readInt16(); skipNumbers(in, 4); break;
-    case 2: e.rowT = in.readInt16(); skipNumbers(in, 4); break;
-    case 4: e.rowF = in.readInt16(); skipNumbers(in, 4); break;
-    case 6: e.rowHP = in.readInt16(); skipNumbers(in, 4); break;
-    case 1:
-    case 3:
-      skipNumbers(in, 1);
-      e.H = in.readSingle();
-      e.B = in.readSingle();
-      e.tw = in.readSingle();
-      e.tf = in.readSingle();
-      break;
-    case 5:
-      skipNumbers(in, 1);
-      e.H = in.readSingle();
-      e.tw = in.readSingle();  // the bar's thickness is the third profile number
-      skipNumbers(in, 2);
-      break;
-    case 7:
-    case 8:
-      skipNumbers(in, 1);
-      e.H = in.readSingle();
-      e.B = in.readSingle();
-      e.tw = in.readSingle();  // wall thickness
-      skipNumbers(in, 1);
-      break;
-    default: break;  // checked by the caller before
-  }
+  common::ReadStiffenerProfileValues<float>(
+      in, e.ProfileType, {e.rowL, e.rowT, e.rowF, e.rowHP, e.H, e.B, e.tw, e.tf}, [&in] { return in.readSingle(); },
+      [&in](int count) { skipNumbers(in, count); });
 }
 
 void readBucklingNumbers(ListFileReader& in, const DatabaseHeader& h, StiffenerDatabaseEntry& e) {
