@@ -6,10 +6,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "stiffener/app/common/batch_input_reader.h"
 #include "stiffener/engine/profile_catalogue.h"
 
 namespace durva {
@@ -56,23 +56,14 @@ struct GirderDatabase {
   int entryCount() const { return static_cast<int>(entries.size()); }
 };
 
-// Why a batch file was not taken. `entry` is the 0-based record at fault, or -1 for the header
-// and the file as a whole.
-struct DatabaseReadError {
-  enum class Kind { MissingFile, Unreadable, Malformed } kind = Kind::Malformed;
-  int entry = -1;
-  std::string message;  // the text shown to the user
-};
+using stiffener::common::DatabaseReadError;
 
 // Reads a batch input file. On success the returned store replaces the caller's (the manual flag
 // the header does not carry keeps what `previous` held, and so do the fields a record does not
 // carry); on failure the caller keeps its store. Profile types must be the girder's 0 to 8 and
 // the stiffener's 0 to 9, and catalogue rows must lie in the loaded catalogue, so that no entry
 // reads out of step or names a row the catalogue lacks.
-struct DatabaseReadResult {
-  std::optional<GirderDatabase> database;
-  std::optional<DatabaseReadError> error;
-};
+using DatabaseReadResult = stiffener::common::DatabaseReadResult<GirderDatabase>;
 DatabaseReadResult ReadInputDatabase(const std::filesystem::path& path, const GirderDatabase& previous,
                                      const stiffener::ProfileCatalogue& catalogue);
 DatabaseReadResult ReadInputDatabaseText(const std::string& text, const GirderDatabase& previous,

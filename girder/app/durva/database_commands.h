@@ -2,49 +2,33 @@
 // The "&Database" menu of durva: "&Open Database" and "&Back to opened Database", the dialog's
 // buttons, and the store of the batch file read last.
 
-#include <functional>
-
-#include <QObject>
-
 #include "girder/app/durva/batch_database.h"
 #include "girder/app/durva/batch_loader.h"
+#include "girder/app/durva/database_dialog.h"
+#include "stiffener/app/common/batch_database_commands.h"
 
 namespace durva {
 
-class DatabaseDialog;
 class DurvaWindow;
 
-class DatabaseCommands : public QObject, private DatabaseWindowSteps {
-  Q_OBJECT
-
+class DatabaseCommands : public stiffener::common::BatchDatabaseCommands<DurvaWindow, DatabaseDialog, GirderDatabase>,
+                         private DatabaseWindowSteps {
  public:
-  // Connects the two menu items of the window.
+  // Connects the two menu items of the window (Database > Open Database, Database > Back to
+  // opened Database).
   explicit DatabaseCommands(DurvaWindow& window);
 
-  void openDatabaseMenu();    // Database > Open Database
-  void backToDatabaseMenu();  // Database > Back to opened Database
-
-  // The dialog's commands; public so that tests can run them on an open dialog.
-  void openInputFile(DatabaseDialog& dialog);  // "Open Input Database File"
-  void saveResult(DatabaseDialog& dialog);     // "Save Result to Database File"
-  void chooseEntry(int index);                 // a click in the list
-
-  const GirderDatabase& database() const { return database_; }
-
-  // Runs while the dialog is shown (tests drive the dialog here; the program leaves it empty).
-  std::function<void(DatabaseDialog&)> onDialogShown;
+  void saveResult(DatabaseDialog& dialog) override;  // "Save Result to Database File"
 
  private:
+  DatabaseReadResult readInputFile(const std::string& path) override;
+  void takeStore(GirderDatabase&& read) override;
+  void loadEntry(int index) override;
+  void showChosenEntry(DatabaseDialog& dialog) override;
   void refreshLoadSketch() override;
   void selectProfiles() override;
   void showProject() override;
   void calculate() override;
-  void runDialog(DatabaseDialog& dialog);
-  void listEntries(DatabaseDialog& dialog);
-  void message(const std::string& text);
-
-  DurvaWindow& window_;
-  GirderDatabase database_;
 };
 
 }  // namespace durva

@@ -6,22 +6,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalBlocker>
 
 namespace durva {
 
-namespace {
-QPushButton* button(const char* name, const char* caption, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);  // Enter in the list must not press a button
-  return b;
-}
-}  // namespace
-
-DatabaseDialog::DatabaseDialog(QWidget* parent) : QDialog(parent) {
-  setObjectName("database");
-  setWindowTitle("Database File");
+DatabaseDialog::DatabaseDialog(QWidget* parent) : BatchDatabaseDialog(parent) {
   QFont font(QStringLiteral("Arial"));
   font.setPointSize(9);
   setFont(font);
@@ -41,11 +29,10 @@ DatabaseDialog::DatabaseDialog(QWidget* parent) : QDialog(parent) {
   cbodatabase_->addItem("1");
   cbodatabase_->setMinimumContentsLength(16);
 
-  Command1_ = button("Command1", "Back to Program", this);
-  opendatabase_ = button("opendatabase", "Open Input Database File", this);
-  Command4_ = button("Command4", "Save Result to Database File", this);
-  connect(Command1_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cbodatabase_, qOverload<int>(&QComboBox::activated), this, &DatabaseDialog::entryChosen);
+  Command1_ = commandButton("Command1", "Back to Program", this);
+  opendatabase_ = commandButton("opendatabase", "Open Input Database File", this);
+  Command4_ = commandButton("Command4", "Save Result to Database File", this);
+  connectCommands();
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(opendatabase_, 0, 0);
@@ -67,14 +54,6 @@ void DatabaseDialog::showEvent(QShowEvent* event) {
     move(area.left() + area.width() / 4 - width() / 2, area.top() + area.height() / 2 - height() / 2);
   }
   QDialog::showEvent(event);
-}
-
-void DatabaseDialog::showEntries(const QStringList& names, int chosen) {
-  const QSignalBlocker blocker(cbodatabase_);
-  cbodatabase_->clear();
-  cbodatabase_->addItems(names);
-  cbodatabase_->setCurrentIndex(chosen >= 0 && chosen < names.size() ? chosen : -1);
-  cbodatabase_->setVisible(true);
 }
 
 }  // namespace durva

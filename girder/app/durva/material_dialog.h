@@ -11,6 +11,7 @@
 
 #include "girder/engine/girder_session.h"
 #include "platform/core/ports/view_port.h"
+#include "stiffener/app/common/material_form.h"
 
 class QComboBox;
 class QPushButton;
@@ -54,6 +55,7 @@ class MaterialDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  stiffener::MaterialBoxValues boxValues();
   void configureBoxes();
   char separator() const { return session_.decimalSeparator(); }
   void recalculate();

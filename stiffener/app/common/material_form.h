@@ -1,15 +1,26 @@
 // What the material dialogs of the stiffener and the girder program share: the limits of the
-// yield strengths, the modulus and the material factor, and the widgets of a grade frame (a grade
-// list, the yield-strength label and its box). Each dialog keeps its own names and layout.
+// yield strengths, the modulus and the material factor, the form's widgets and its grade frames
+// (a grade list, the yield-strength label and its box), the four boxes' binding and their second
+// reading on OK, and a grade list's choice. Each dialog keeps its own names, layout and grade
+// steps.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "platform/core/ports/notifier.h"
+#include "platform/core/ports/view_port.h"
 #include "platform/qt/numeric_field.h"
 
 class QComboBox;
+class QDialog;
+class QEvent;
+class QGridLayout;
 class QGroupBox;
+class QObject;
+class QPushButton;
 class QWidget;
 
 namespace stiffener {
@@ -38,10 +49,74 @@ enum class GradeFrameRows { ListAbove, OneRow };
 QGroupBox* MaterialGradeFrame(const char* name, const char* caption, QComboBox* combo, const char* label,
                               platform::NumericField* box, GradeFrameRows rows, QWidget* parent);
 
-// A right-aligned number box of the dialog.
-platform::NumericField* MaterialNumberBox(const char* name, QWidget* parent);
+// The widgets of a material form, made in this order: the plate and the second grade list (wide
+// enough for `listContents` characters, only their entries can be chosen), the right-aligned
+// boxes ifyp, ifys, ie and igm, the rows "Youngs modulus E:" (with its unit) and "Material
+// Factor gm:", and "OK" (Command1), which is not the default button: Enter in a box never
+// presses it.
+struct MaterialFormWidgets {
+  QComboBox* plateList;
+  QComboBox* secondList;
+  platform::NumericField* ifyp;
+  platform::NumericField* ifys;
+  platform::NumericField* ie;
+  platform::NumericField* igm;
+  QGridLayout* constants;
+  QPushButton* ok;
+};
+MaterialFormWidgets MakeMaterialForm(int listContents, QWidget* parent);
 
-// A grade list, wide enough for `minimumContents` characters; only its entries can be chosen.
-QComboBox* MaterialGradeList(const char* name, int minimumContents, QWidget* parent);
+// Only the user's choice runs a list's click step (the fill and its selection are silent), and
+// OK runs confirm. A failure inside a step is said, never let into the event loop.
+void ConnectMaterialSteps(QDialog& dialog, QComboBox* plateList, QComboBox* secondList, QPushButton* ok,
+                          std::function<void(int)> plateChosen, std::function<void(int)> secondChosen,
+                          std::function<void()> confirm, platform::Notifier* notifier);
+
+// The case's values behind the boxes ifyp, ifys (the stiffener's or the girder's yield
+// strength), ie and igm, and the messages of the two yield strengths.
+struct MaterialBoxValues {
+  float& fyp;
+  float& fys;
+  float& E;
+  float& gm;
+  const char* fypLimit;
+  const char* fysLimit;
+};
+
+// Binds the dialog's four boxes to the values. Enter moves on from ifyp to the second list, from
+// ifys to ie to igm, and from igm to the plate list. Leaving a yield-strength box recalculates,
+// also after a rejected value; leaving E or gm only stores. gm says its messages through
+// gmNotifier.
+void ConfigureMaterialBoxes(QWidget& dialog, const MaterialBoxValues& values, QComboBox* plateList,
+                            QComboBox* secondList, const platform::NumericFieldContext& context,
+                            platform::Notifier* gmNotifier, std::function<void()> recalculate);
+
+// How reading the boxes on OK ended.
+enum class MaterialOkRead {
+  NotANumber,   // a text is no number: the dialog stays open at that box
+  Read,         // every value stored (gm may have broken its limit)
+  LimitBroken,  // stored, but a yield strength or the modulus broke its limit
+};
+
+// OK: every box read and stored once more, shown again in its pattern and tested; each broken
+// limit is said, and an enabled box at fault gets the focus. The focus moves are not the user
+// leaving a box.
+MaterialOkRead ReadMaterialBoxesOnOk(QWidget& dialog, platform::ViewPort& view, const MaterialBoxValues& values,
+                                     int decimalSeparatorFlag, char separator, platform::Notifier* notifier);
+
+// Where Enter in a grade list moves the focus: from the plate list to the second list, from the
+// second list to ie. Nothing for any other event.
+QWidget* GradeListEnterTarget(const QWidget& dialog, const QObject* watched, const QEvent* event,
+                              const QComboBox* plateList, QComboBox* secondList);
+
+// On opening: for the user-defined plate grade the plate box is enabled, bold and focused;
+// otherwise the plate list has the focus and the plate box is disabled.
+void ActivateMaterialForm(platform::ViewPort& view, bool userDefinedPlateGrade);
+
+// The user chose grade list position `position` (0 or more): the grade is stored. From position
+// `userDefined` on, the user-defined grade: the box is enabled and bold, its value kept until one
+// is typed. Any other grade is applied and its yield strength `fy` shown in the disabled box.
+void ChooseMaterialGrade(platform::ViewPort& view, int position, std::int16_t& grade, int userDefined,
+                         const char* box, const std::function<void()>& apply, const float& fy, char separator);
 
 }  // namespace stiffener

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "stiffener/app/common/batch_input_reader.h"
 #include "stiffener/engine/profile_catalogue.h"
 
 namespace stiffener {
@@ -47,21 +47,12 @@ struct StiffenerDatabase {
   int EntryCount() const { return static_cast<int>(entries.size()); }
 };
 
-// Why a batch file was not taken. `entry` is the 0-based record at fault, or -1 for the header
-// and the file as a whole.
-struct DatabaseReadError {
-  enum class Kind { MissingFile, Unreadable, Malformed } kind = Kind::Malformed;
-  int entry = -1;
-  std::string message;  // the text shown to the user
-};
+using common::DatabaseReadError;
 
 // Reads a batch input file. On success the returned store replaces the caller's (entries keep what
 // `previous` held for fields a record does not supply); on failure the caller keeps its store.
 // Catalogue rows are checked against the loaded catalogue, so that no entry names a row it lacks.
-struct DatabaseReadResult {
-  std::optional<StiffenerDatabase> database;
-  std::optional<DatabaseReadError> error;
-};
+using DatabaseReadResult = common::DatabaseReadResult<StiffenerDatabase>;
 DatabaseReadResult ReadInputDatabase(const std::filesystem::path& path, const StiffenerDatabase& previous,
                                      const ProfileCatalogue& catalogue);
 DatabaseReadResult ReadInputDatabaseText(const std::string& text, const StiffenerDatabase& previous,

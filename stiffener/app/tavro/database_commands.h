@@ -2,45 +2,30 @@
 // The "&Database" menu of tavro: "&Open Database" and "&Back to opened Database", the dialog's
 // buttons, and the store of the batch file read last.
 
-#include <QObject>
-
+#include "stiffener/app/common/batch_database_commands.h"
 #include "stiffener/app/tavro/batch_database.h"
 #include "stiffener/app/tavro/batch_loader.h"
+#include "stiffener/app/tavro/database_dialog.h"
 
 namespace tavro {
 
-class DatabaseDialog;
 class TavroWindow;
 
-class DatabaseCommands : public QObject, private stiffener::DatabaseWindowSteps {
-  Q_OBJECT
-
+class DatabaseCommands
+    : public stiffener::common::BatchDatabaseCommands<TavroWindow, DatabaseDialog, stiffener::StiffenerDatabase>,
+      private stiffener::DatabaseWindowSteps {
  public:
-  // Connects the two menu items of the window.
+  // Connects the two menu items of the window (mnudatabase_Click, mnuolddatabase_Click).
   explicit DatabaseCommands(TavroWindow& window);
 
-  void openDatabaseMenu();    // mnudatabase_Click
-  void backToDatabaseMenu();  // mnuolddatabase_Click
-
-  // The dialog's commands; public so that tests can run them on an open dialog.
-  void openInputFile(DatabaseDialog& dialog);  // "Open Input Database File"
-  void saveResult(DatabaseDialog& dialog);     // "Save Result to Database File"
-  void chooseEntry(int index);                 // a click in the list
-
-  const stiffener::StiffenerDatabase& database() const { return database_; }
-
-  // Runs while the dialog is shown (tests drive the dialog here; the program leaves it empty).
-  std::function<void(DatabaseDialog&)> onDialogShown;
+  void saveResult(DatabaseDialog& dialog) override;  // "Save Result to Database File"
 
  private:
+  stiffener::DatabaseReadResult readInputFile(const std::string& path) override;
+  void loadEntry(int index) override;
+  void showChosenEntry(DatabaseDialog& dialog) override;
   void refreshLoadSketch() override;
   void showProject() override;
-  void runDialog(DatabaseDialog& dialog);
-  void listEntries(DatabaseDialog& dialog);
-  void message(const std::string& text);
-
-  TavroWindow& window_;
-  stiffener::StiffenerDatabase database_;
 };
 
 }  // namespace tavro

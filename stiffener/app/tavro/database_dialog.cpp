@@ -6,23 +6,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace tavro {
 
-namespace {
-QPushButton* button(const char* name, const char* caption, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);  // Enter in the list must not press a button
-  return b;
-}
-}  // namespace
-
-DatabaseDialog::DatabaseDialog(QWidget* parent) : QDialog(parent) {
-  setObjectName("database");
-  setWindowTitle("Database File");
+DatabaseDialog::DatabaseDialog(QWidget* parent) : BatchDatabaseDialog(parent) {
 
   Text1_ = new QPlainTextEdit(this);
   Text1_->setObjectName("Text1");
@@ -35,11 +23,10 @@ DatabaseDialog::DatabaseDialog(QWidget* parent) : QDialog(parent) {
   cbodatabase_->addItem("1");
   cbodatabase_->setVisible(false);  // until a file has been read
 
-  opendatabase_ = button("opendatabase", "Open Input Database File", this);
-  Command4_ = button("Command4", "Save Result to Database File", this);
-  Command1_ = button("Command1", "Back to Program", this);
-  connect(Command1_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cbodatabase_, qOverload<int>(&QComboBox::activated), this, &DatabaseDialog::entryChosen);
+  opendatabase_ = commandButton("opendatabase", "Open Input Database File", this);
+  Command4_ = commandButton("Command4", "Save Result to Database File", this);
+  Command1_ = commandButton("Command1", "Back to Program", this);
+  connectCommands();
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(opendatabase_);
@@ -56,14 +43,6 @@ DatabaseDialog::DatabaseDialog(QWidget* parent) : QDialog(parent) {
     const QRect area = screen->availableGeometry();
     move(area.left() + (area.width() - width()) / 2, area.top() + area.height() / 4 - height() / 2);
   }
-}
-
-void DatabaseDialog::showEntries(const QStringList& identifications, int chosen) {
-  const QSignalBlocker blocker(cbodatabase_);
-  cbodatabase_->clear();
-  cbodatabase_->addItems(identifications);
-  cbodatabase_->setCurrentIndex(chosen >= 0 && chosen < identifications.size() ? chosen : -1);
-  cbodatabase_->setVisible(true);
 }
 
 }  // namespace tavro

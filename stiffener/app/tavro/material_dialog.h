@@ -11,6 +11,7 @@
 
 #include "platform/core/ports/notifier.h"
 #include "platform/core/ports/view_port.h"
+#include "stiffener/app/common/material_form.h"
 #include "stiffener/engine/stiffener_session.h"
 #include "stiffener/profiles/dialog/dialog_host.h"
 
@@ -54,6 +55,7 @@ class MaterialDialog : public QDialog {
 
  private:
   class InformationForEnterLimit;
+  MaterialBoxValues boxValues();
   void configureBoxes();
   char separator() const { return session_.decimalSeparator(); }
 
