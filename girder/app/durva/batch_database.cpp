@@ -170,9 +170,7 @@ struct DuiFormat {
 
 DatabaseReadResult ReadInputDatabase(const std::filesystem::path& path, const GirderDatabase& previous,
                                      const stiffener::ProfileCatalogue& catalogue) {
-  auto result = stiffener::common::ReadBatchFile(path, previous, DuiFormat{catalogue});
-  if (result.database) result.database->inputFile = path.string();
-  return result;
+  return stiffener::common::ReadBatchFile(path, previous, DuiFormat{catalogue});
 }
 
 DatabaseReadResult ReadInputDatabaseText(const std::string& text, const GirderDatabase& previous,

@@ -1,9 +1,6 @@
 #include "girder/app/durva/database_commands.h"
 
-#include <QFileInfo>
-
 #include "girder/app/durva/durva_window.h"
-#include "stiffener/app/common/atomic_save.h"
 
 namespace durva {
 
@@ -26,12 +23,6 @@ DatabaseReadResult DatabaseCommands::readInputFile(const std::string& path) {
   return ReadInputDatabase(path, database_, window_.session().catalogue);
 }
 
-void DatabaseCommands::takeStore(GirderDatabase&& read) {
-  database_ = std::move(read);
-  // A list shorter than the last one: the entry chosen there may not exist here.
-  if (database_.chosenEntry >= database_.entryCount()) database_.chosenEntry = 0;
-}
-
 void DatabaseCommands::loadEntry(int index) { LoadDatabaseEntry(window_.session(), database_, index, *this); }
 
 void DatabaseCommands::showChosenEntry(DatabaseDialog& dialog) {
@@ -45,15 +36,8 @@ void DatabaseCommands::saveResult(DatabaseDialog& dialog) {
     return;
   }
   girder::GirderSession& session = window_.session();
-  // The listing lies beside the input file it was computed from, whatever file was opened since.
   const std::string listing = ResultListingName(database_.inputFile);
-  // An input file whose name ends in "duo" would be replaced by its own listing.
-  if (QFileInfo(QString::fromStdString(listing)) == QFileInfo(QString::fromStdString(database_.inputFile))) {
-    message("can't save file - " + listing +
-            "\n\nThe result listing would replace the batch input file it is computed from. Give the input "
-            "file a name ending in .dui.");
-    return;
-  }
+  if (listingWouldReplaceInput(listing)) return;
   std::string text;
   struct BatchRun {
     DurvaWindow& window;
@@ -68,11 +52,7 @@ void DatabaseCommands::saveResult(DatabaseDialog& dialog) {
     return;
   }
   listEntries(dialog);
-  if (auto failure = stiffener::common::SaveFileAtomically(listing, text)) {
-    message("can't save file - " + listing + "\n\n" + *failure);
-    return;
-  }
-  session.CurrentFile = listing;
+  writeListing(listing, text);
 }
 
 }  // namespace durva

@@ -22,7 +22,6 @@ class DatabaseCommands : public stiffener::common::BatchDatabaseCommands<DurvaWi
 
  private:
   DatabaseReadResult readInputFile(const std::string& path) override;
-  void takeStore(GirderDatabase&& read) override;
   void loadEntry(int index) override;
   void showChosenEntry(DatabaseDialog& dialog) override;
   void refreshLoadSketch() override;

@@ -24,6 +24,7 @@
 #include "platform/core/number_parse.h"
 #include "platform/core/ports/file_dialogs.h"
 #include "platform/core/ports/notifier.h"
+#include "stiffener/app/common/atomic_save.h"
 #include "stiffener/app/common/batch_input_reader.h"
 
 namespace stiffener::common {
@@ -116,8 +117,12 @@ class BatchDatabaseCommands : public QObject {
 
   // Reads a batch input file against the session's catalogue.
   virtual DatabaseReadResult<Database> readInputFile(const std::string& path) = 0;
-  // The store read from a file replaces the one held.
-  virtual void takeStore(Database&& read) { database_ = std::move(read); }
+  // The store read from a file replaces the one held. A list shorter than the last one: the
+  // entry chosen there may not exist here, and the first is chosen instead.
+  void takeStore(Database&& read) {
+    database_ = std::move(read);
+    if (chosenEntry() >= static_cast<int>(database_.entries.size())) chosenEntry() = 0;
+  }
   // Loads entry `index` (in the store) into the case. May throw platform::OverflowError.
   virtual void loadEntry(int index) = 0;
   // Shows the list of entries and loads the chosen one, in the program's order.
@@ -134,6 +139,28 @@ class BatchDatabaseCommands : public QObject {
   }
 
   std::int16_t& chosenEntry() { return database_.*names_.chosenEntry; }
+
+  // The listing is named from the batch input file read last, whatever file was opened since. An
+  // input file whose name ends in the listing's suffix would be replaced by its own listing: that
+  // is said, and nothing is written.
+  bool listingWouldReplaceInput(const std::string& listing) {
+    if (QFileInfo(QString::fromStdString(listing)) != QFileInfo(QString::fromStdString(database_.inputFile)))
+      return false;
+    message("can't save file - " + listing +
+            "\n\nThe result listing would replace the batch input file it is computed from. Give the input "
+            "file a name ending in ." + names_.inputSuffix + ".");
+    return true;
+  }
+
+  // Writes the listing as a whole or not at all; a failure is said with its reason. The written
+  // listing becomes the current file.
+  void writeListing(const std::string& listing, const std::string& text) {
+    if (auto failure = SaveFileAtomically(listing, text)) {
+      message("can't save file - " + listing + "\n\n" + *failure);
+      return;
+    }
+    window_.session().CurrentFile = listing;
+  }
 
   Window& window_;
   Database database_;

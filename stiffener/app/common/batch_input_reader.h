@@ -140,12 +140,15 @@ DatabaseReadResult<Database> ReadBatchRecords(platform::ListFileReader in, const
   return {std::move(db), std::nullopt};
 }
 
-// The same for a file: one that is missing or cannot be read is refused with its name.
+// The same for a file: one that is missing or cannot be read is refused with its name. The store
+// read keeps the file's path (inputFile), beside which its result listing is written.
 template <class Database, class Format>
 DatabaseReadResult<Database> ReadBatchFile(const std::filesystem::path& path, const Database& previous,
                                            const Format& format) {
   try {
-    return ReadBatchRecords(platform::ListFileReader::open(path), previous, format);
+    auto result = ReadBatchRecords(platform::ListFileReader::open(path), previous, format);
+    if (result.database) result.database->inputFile = path.string();
+    return result;
   } catch (const platform::FileError& e) {
     if (e.kind() == platform::FileErrorKind::MissingFile)
       return {std::nullopt,

@@ -42,6 +42,7 @@ struct StiffenerDatabase {
   DatabaseHeader header;
   std::vector<StiffenerDatabaseEntry> entries;  // entries 0 to EntryCount - 1
   std::int16_t ChosenEntry = 0;
+  std::string inputFile;  // the batch input file read last
   bool hasBeenRead = false;
 
   int EntryCount() const { return static_cast<int>(entries.size()); }

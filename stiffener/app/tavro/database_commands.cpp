@@ -1,6 +1,5 @@
 #include "stiffener/app/tavro/database_commands.h"
 
-#include "stiffener/app/common/atomic_save.h"
 #include "stiffener/app/tavro/tavro_window.h"
 
 namespace tavro {
@@ -31,7 +30,8 @@ void DatabaseCommands::saveResult(DatabaseDialog& dialog) {
     return;
   }
   stiffener::StiffenerSession& session = window_.session();
-  const std::string listing = stiffener::ResultListingName(session.CurrentFile);
+  const std::string listing = stiffener::ResultListingName(database_.inputFile);
+  if (listingWouldReplaceInput(listing)) return;
   std::string text;
   try {
     text = stiffener::BuildResultListing(session, database_, *this);
@@ -39,11 +39,7 @@ void DatabaseCommands::saveResult(DatabaseDialog& dialog) {
     message(std::string("The result listing was not written: ") + e.what());
     return;
   }
-  if (auto failure = stiffener::common::SaveFileAtomically(listing, text)) {
-    message("can't save file - " + listing);
-    return;
-  }
-  session.CurrentFile = listing;
+  writeListing(listing, text);
 }
 
 }  // namespace tavro

@@ -97,6 +97,40 @@ TEST_F(DatabaseCommandsTest, SaveResultWritesTheListingBesideTheInputAndSaveLeav
   EXPECT_EQ(ReadWholeFile(input), kBatchFile);
 }
 
+// The listing belongs to the batch file it was computed from: named after it whatever project
+// was saved since, never written over an input file that already bears the listing's name, and a
+// shorter file read after a longer one loads its own first entry.
+TEST_F(DatabaseCommandsTest, TheListingFollowsItsInputFileAndNeverReplacesIt) {
+  h.fileDialogs.answer(input);
+  withDialog("mnudatabase", [&](DatabaseDialog& d) {
+    commands->openInputFile(d);
+    emit d.entryChosen(1);
+  });
+  h.fileDialogs.answer(h.folder.file("x.tavro"));
+  h.window->menuAction("mnusaveas")->trigger();
+  ASSERT_EQ(h.session.CurrentFile, h.folder.file("x.tavro"));
+  withDialog("mnuolddatabase", [&](DatabaseDialog& d) { commands->saveResult(d); });
+  EXPECT_TRUE(std::filesystem::exists(h.folder.file("deck.tao")));
+  EXPECT_FALSE(std::filesystem::exists(h.folder.file("x.tatao")));
+
+  const std::string oneEntry =
+      std::string(kBatchFile).substr(0, std::string(kBatchFile).find("\"Tee\""));
+  const std::string named = h.folder.write("run.tao", oneEntry);
+  h.fileDialogs.answer(named);
+  h.notifier.messages.clear();
+  withDialog("mnudatabase", [&](DatabaseDialog& d) {
+    commands->openInputFile(d);
+    EXPECT_EQ(d.entries()->currentIndex(), 0);
+    commands->saveResult(d);
+  });
+  EXPECT_EQ(commands->database().ChosenEntry, 0);
+  EXPECT_EQ(h.session.record.ident, "Angle");
+  ASSERT_EQ(h.notifier.messages.size(), 1u);
+  EXPECT_NE(h.notifier.messages[0].text.find("would replace the batch input file"), std::string::npos)
+      << h.notifier.messages[0].text;
+  EXPECT_EQ(ReadWholeFile(named), oneEntry);
+}
+
 // A sniped header, and an entry whose lv1 lies beyond its span: a batch entry is checked with
 // lv1 as the file gives it.
 const char* const kSnipedBatchFile =
