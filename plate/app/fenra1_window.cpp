@@ -4,7 +4,6 @@
 #include "platform/qt/input_box.h"
 #include "platform/qt/picture_box.h"
 #include "plate/engine/plate_material.h"
-#include "stiffener/app/common/main_window_frame.h"
 
 namespace fenra1 {
 
@@ -16,7 +15,7 @@ Fenra1Window::Fenra1Window(platform::ProgramPorts ports, plate::PlateSession& se
   buildMenus();
   configureBoxes();
   setFocusOrder();
-  view_ = std::make_unique<platform::QtViewPort>(this);
+  mapControls();
 }
 
 Fenra1Window::~Fenra1Window() {
@@ -24,12 +23,7 @@ Fenra1Window::~Fenra1Window() {
 }
 
 bool Fenra1Window::startUp() {
-  stiffener::common::SizeAndCentreAtStart(*this, stiffener::common::kMainWindowStartSize);
-  session_.mainForm = view_.get();
-  session_.notifier = ports_.notifier;
-  session_.DecimalSeparatorFlag = detectDecimalSeparator(procedures_.formatOnePointOne);
-  session_.AppFolder = appFolder_.toStdString();
-  session_.DialogFolder = session_.AppFolder;
+  startSession(session_, procedures_.formatOnePointOne);
 
   plate::SetDefaults(session_);
   if (procedures_.setReportDefaults) procedures_.setReportDefaults(session_);

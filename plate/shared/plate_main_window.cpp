@@ -1,34 +1,18 @@
 #include "plate/shared/plate_main_window.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QDialog>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QResizeEvent>
 
-#include "platform/core/ports/modal_runner.h"
-#include "platform/qt/input_box.h"
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/text_field.h"
-#include "stiffener/app/common/main_window_frame.h"
 
 namespace plate {
 
 PlateMainWindow::PlateMainWindow(platform::ProgramPorts ports, QString appFolder, QWidget* parent)
-    : QMainWindow(parent), ports_(ports), appFolder_(std::move(appFolder)) {}
+    : ProgramWindow(ports, std::move(appFolder), parent) {}
 
 PlateMainWindow::~PlateMainWindow() = default;
-
-int PlateMainWindow::detectDecimalSeparator(const platform::SystemDecimalFormatter& formatOnePointOne) {
-  auto format = formatOnePointOne;
-  return platform::DetectDecimalSeparator([this, format] {
-    view_->setText("test", format ? format() : std::string("1.1"));
-    return view_->text("test");
-  });
-}
 
 void PlateMainWindow::configureTextBoxes(std::string& project, std::string& ident) {
   iproj_->configure([&project](std::string text) { project = std::move(text); }, [this] { return iident_; });
@@ -36,15 +20,9 @@ void PlateMainWindow::configureTextBoxes(std::string& project, std::string& iden
 }
 
 void PlateMainWindow::showAndActivate() {
-  show();
-  stiffener::common::TakeOffWindowFrame(*this, stiffener::common::kMainWindowStartSize);
-  activateWindow();
-  activate();
-  const platform::InputBox::SuppressLeaving quiet;
-  iproj_->setFocus(Qt::OtherFocusReason);
+  showAtStartSize();
+  activateWithFocusIn(iproj_);
 }
-
-void PlateMainWindow::addActivationStep(std::function<void()> step) { activationSteps_.push_back(std::move(step)); }
 
 void PlateMainWindow::layOut() {
   frameSizes_ = LayOutFrames(*view_, frameGeometry().width(), frameGeometry().height());
@@ -54,47 +32,17 @@ void PlateMainWindow::layOut() {
 
 void PlateMainWindow::activate() {
   layOut();
-  for (const auto& step : activationSteps_) step();
+  runActivationSteps();
 }
 
 void PlateMainWindow::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
+  ProgramWindow::resizeEvent(event);
   // A window resized by the user keeps its frames in proportion, as a new activation would.
   if (started_ && isVisible()) layOut();
 }
 
-int PlateMainWindow::runProgramDialog(QDialog& dialog) {
-  const int result = ports_.modalRunner != nullptr ? ports_.modalRunner->run(dialog) : dialog.exec();
-  activate();
-  return result;
-}
-
 void PlateMainWindow::recalculate() {
-  recalculation_.run([this] {
-    inputNewerThanResults_ = false;
-    ++calculationCount_;
-    calculate();
-  });
-}
-
-void PlateMainWindow::commitPendingInput() {
-  if (auto* box = qobject_cast<platform::InputBox*>(QApplication::focusWidget()); box && box->window() == this) {
-    box->commit();
-  } else if (auto* box = qobject_cast<platform::InputBox*>(focusWidget()); box != nullptr) {
-    box->commit();  // the window's focus box while a menu or dialog holds the focus
-  }
-  if (inputNewerThanResults_) recalculate();
-}
-
-QAction* PlateMainWindow::menuAction(const QString& name) const {
-  if (auto* action = findChild<QAction*>(name)) return action;
-  if (auto* m = findChild<QMenu*>(name)) return m->menuAction();
-  throw platform::UnknownControlError(name.toStdString());
-}
-
-QMenu* PlateMainWindow::menu(const QString& name) const {
-  if (auto* m = findChild<QMenu*>(name)) return m;
-  throw platform::UnknownControlError(name.toStdString());
+  runRecalculation([this] { calculate(); });
 }
 
 bool PlateMainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -106,9 +54,7 @@ bool PlateMainWindow::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return QMainWindow::eventFilter(watched, event);
+  return ProgramWindow::eventFilter(watched, event);
 }
-
-void PlateMainWindow::closeEvent(QCloseEvent* event) { stiffener::common::EndProgramOnClose(event); }
 
 }  // namespace plate

@@ -4,7 +4,6 @@
 #include "plate/engine/plate_material.h"
 #include "platform/core/number_format.h"
 #include "stiffener/engine/grade_tables.h"
-#include "stiffener/app/common/main_window_frame.h"
 
 namespace fenra2 {
 
@@ -23,14 +22,11 @@ Fenra2Window::Fenra2Window(platform::ProgramPorts ports, Fenra2Session& session,
   buildMenus();
   configureBoxes();
   setFocusOrder();
-  view_ = std::make_unique<platform::QtViewPort>(this);
+  mapControls();
 }
 
 bool Fenra2Window::startUp() {
-  stiffener::common::SizeAndCentreAtStart(*this, stiffener::common::kMainWindowStartSize);
-  session_.AppFolder = appFolder_.toStdString();
-  session_.DialogFolder = session_.AppFolder;
-  session_.DecimalSeparatorFlag = detectDecimalSeparator(procedures_.formatOnePointOne);
+  startSession(session_, procedures_.formatOnePointOne);
 
   session_.CurrentFile = freeedgeplate::kNewFile;
   freeedgeplate::SetCaseDefaults(session_.record);

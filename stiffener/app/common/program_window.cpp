@@ -7,7 +7,6 @@
 
 #include "platform/core/ports/modal_runner.h"
 #include "platform/qt/input_box.h"
-#include "platform/qt/qt_view_port.h"
 
 namespace stiffener::common {
 

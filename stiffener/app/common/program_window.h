@@ -1,9 +1,9 @@
 #pragma once
-// What the stiffener and girder main windows do alike besides building their panels: they hold
-// the program's ports and folder and a view port over their own controls, run the steps added to
-// every activation, recalculate without running inside a recalculation, commit the box being
-// edited before a command reads the case, find their menu items by name, run program dialogs
-// modally and activate again after them, and end the program when closed.
+// What every program's main window does alike besides building its panels: it holds
+// the program's ports and folder and a view port over its own controls, runs the steps added to
+// every activation, recalculates without running inside a recalculation, commits the box being
+// edited before a command reads the case, finds its menu items by name, runs program dialogs
+// modally and activates again after them, and ends the program when closed.
 //
 // Each window builds its controls, maps them (mapControls) and says what its activation and its
 // recalculation do.
@@ -19,7 +19,7 @@
 
 #include "platform/core/number_parse.h"
 #include "platform/core/ports/program_ports.h"
-#include "platform/core/ports/view_port.h"
+#include "platform/qt/qt_view_port.h"
 #include "stiffener/app/common/main_window_frame.h"
 #include "stiffener/app/common/recalculation_guard.h"
 
@@ -55,7 +55,7 @@ class ProgramWindow : public QMainWindow {
   QAction* menuAction(const QString& name) const;
   QMenu* menu(const QString& name) const;
 
-  platform::ViewPort& view() { return *view_; }
+  platform::QtViewPort& view() { return *view_; }
   const platform::ProgramPorts& ports() const { return ports_; }
   const QString& appFolder() const { return appFolder_; }
   // Recalculations run since the window was built.
@@ -67,14 +67,14 @@ class ProgramWindow : public QMainWindow {
   // Once the controls are built: the view port maps them by name.
   void mapControls();
 
-  // The start of start-up: the window sized and centred, the session given the window's controls,
-  // the message port and the program folder, and the system's decimal separator read through the
-  // probe box.
+  // The start of start-up: the window sized and centred, the session given the window's controls
+  // and the message port (when it holds them) and the program folder, and the system's decimal
+  // separator read through the probe box.
   template <class Session>
   void startSession(Session& session, const char* probeBox, const platform::SystemDecimalFormatter& formatOnePointOne) {
     SizeAndCentreAtStart(*this, kMainWindowStartSize);
-    session.mainForm = view_.get();
-    session.notifier = ports_.notifier;
+    if constexpr (requires { session.mainForm; }) session.mainForm = view_.get();
+    if constexpr (requires { session.notifier; }) session.notifier = ports_.notifier;
     session.AppFolder = appFolder_.toStdString();
     session.DialogFolder = session.AppFolder;
     session.DecimalSeparatorFlag = detectDecimalSeparator(probeBox, formatOnePointOne);
@@ -95,7 +95,7 @@ class ProgramWindow : public QMainWindow {
 
   platform::ProgramPorts ports_;
   QString appFolder_;
-  std::unique_ptr<platform::ViewPort> view_;
+  std::unique_ptr<platform::QtViewPort> view_;
   bool inputNewerThanResults_ = false;
 
  private:
