@@ -108,6 +108,8 @@ const Row kRows[] = {
     {"NoStress", {.Sigx = 0}},
     {"Tension", {.Sigx = 5}},
     {"ModulusBelowItsLimit", {.E = 999, .s = 50, .t = 30}},
+    // fy Cx / gm worked in double precision and then rounded would give 69.5470581, not 69.5470505.
+    {"ResistanceInSinglePrecision", {.fy = 235, .t = 10}},
 };
 // clang-format on
 

@@ -124,9 +124,23 @@ TEST_F(ZStar, FindsTheSameEccentricityAsTheFullCheckAtEveryStep) {
         bestZ = z;
       }
     }
+    auto atBest = session;
+    atBest.record.zStar = bestZ;
+    ComputeUsageFactors(atBest);
     OptimizeZStar(session);
     EXPECT_EQ(record().zStar, bestZ);
     EXPECT_EQ(Governing(record()), best);
+    // The usage factors and the moments that govern them are those of the full check there.
+    const auto& c = record();
+    const auto& e = atBest.record;
+    EXPECT_EQ(c.UF1s, e.UF1s);
+    EXPECT_EQ(c.UF1p, e.UF1p);
+    EXPECT_EQ(c.UF2s, e.UF2s);
+    EXPECT_EQ(c.UF2p, e.UF2p);
+    EXPECT_EQ(c.M1sSd, e.M1sSd);
+    EXPECT_EQ(c.M1pSd, e.M1pSd);
+    EXPECT_EQ(c.M2sSd, e.M2sSd);
+    EXPECT_EQ(c.M2pSd, e.M2pSd);
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "stiffener/engine/calculate.h"
 #include "stiffener/engine/check_steps.h"
 #include "stiffener/engine/tests/support/check_fixture.h"
@@ -163,6 +165,101 @@ TEST_F(UsageFactors, UsageFactorsOfAnEarlierCaseNeverSurvive) {
   EXPECT_EQ(c.work.M1StiffSide, 0);
   EXPECT_EQ(c.work.M2StiffSide, 0);
 }
+
+// Branches of the check that the default case does not reach, against values worked out
+// separately from the formulas of the check (single-precision fields rounded where they are
+// stored). Ten significant digits: a branch taken wrongly or a field of the wrong width shows.
+struct BranchValues {
+  double NSd, p0, NksRd, NkpRd, MsRd, MpRd, M1sSd, M1pSd, M2sSd, M2pSd, UF1s, UF1p, UF2s, UF2p, M1Sd, M2Sd;
+};
+
+struct BranchCase {
+  const char* name;
+  void (*setUp)(StiffenerCase& c);
+  BranchValues expected;
+};
+
+class UsageFactorBranches : public UsageFactors, public ::testing::WithParamInterface<BranchCase> {};
+
+TEST_P(UsageFactorBranches, ReproduceTheSeparatelyWorkedValues) {
+  GetParam().setUp(record());
+  RunSteps();
+  const auto& c = record();
+  const BranchValues& e = GetParam().expected;
+  const auto expectClose = [](double actual, double expected, const char* field) {
+    EXPECT_NEAR(actual, expected, 1e-10 * std::fabs(expected) + 1e-12) << field;
+  };
+  expectClose(c.NSd, e.NSd, "NSd");
+  expectClose(c.p0, e.p0, "p0");
+  expectClose(c.NksRd, e.NksRd, "NksRd");
+  expectClose(c.NkpRd, e.NkpRd, "NkpRd");
+  expectClose(c.MsRd, e.MsRd, "MsRd");
+  expectClose(c.MpRd, e.MpRd, "MpRd");
+  expectClose(c.M1sSd, e.M1sSd, "M1sSd");
+  expectClose(c.M1pSd, e.M1pSd, "M1pSd");
+  expectClose(c.M2sSd, e.M2sSd, "M2sSd");
+  expectClose(c.M2pSd, e.M2pSd, "M2pSd");
+  expectClose(c.UF1s, e.UF1s, "UF1s");
+  expectClose(c.UF1p, e.UF1p, "UF1p");
+  expectClose(c.UF2s, e.UF2s, "UF2s");
+  expectClose(c.UF2p, e.UF2p, "UF2p");
+  expectClose(c.M1Sd, e.M1Sd, "M1Sd");
+  expectClose(c.M2Sd, e.M2Sd, "M2Sd");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UsageFactorBranches,
+    ::testing::Values(
+        // Sniped, pressure on the stiffener side only, and the moment of the axial force at z* = zp
+        // (40.6 kNm) above the field moment (20.25 kNm): the two sides change roles.
+        BranchCase{"SnipedWithTheAxialForceMomentAboveTheFieldMoment",
+                   [](StiffenerCase& c) {
+                     c.Sniped = 1;
+                     c.l = c.lt = c.lv1 = c.lv2 = 1500;
+                     c.psd = 0.1;
+                   },
+                   {1477.2, 0.02, 4160.60075804, 4254.54800044, 97.652943183, 647.976561695, 0, 0, 20.25, 20.25, 0, 0,
+                    0.237572237849, 0.379551428513, 0, 20.25}},
+        // A long buckling length (a raw shear factor of 1.26) under a small axial stress: the shear
+        // factor is capped at 1.
+        BranchCase{"SlenderColumnCapsTheShearFactor",
+                   [](StiffenerCase& c) {
+                     c.t = 10;
+                     c.ManualContinuous = 1;
+                     c.lkc = 9000;
+                     c.Sigx1 = c.Sigx2 = -30;
+                     c.psd = 0.02;
+                   },
+                   {304.698722333, 0.0248176291793, 616.63597019, 672.088789966, 75.3659639041, 209.083706201,
+                    20.1679329872, 20.1679329872, 10.0839662552, 1.08396661282, 0.713923195035, 0.589104565945,
+                    0.682423889637, 0.46065664009, 20.1679329872, 10.0839662552}},
+        // Pressure on the plate side only: p0 - psd and the field moments M2pSd and M2Sd are held in
+        // single precision.
+        BranchCase{"PressureOnThePlateSide", [](StiffenerCase& c) { c.psd = -0.1f; },
+                   {1477.2, 0.0496352583587, 3411.8342435, 3908.83342667, 88.6529518586, 642.144593687, 67.3358631134,
+                    67.3358631134, 33.6679315567, 33.667930603, 1.24608616227, 0.155547032988, 0.504900872707,
+                    0.434042146385, 67.3358631134, 33.667930603}},
+        // A short buckling length: the shear factor falls to 0, so shear above the girder panel's
+        // strength adds no axial force (NSd of the stresses alone).
+        BranchCase{"StockyColumnAddsNoShearForce",
+                   [](StiffenerCase& c) {
+                     c.t = 10;
+                     c.ManualContinuous = 1;
+                     c.lkc = 300;
+                     c.psd = 0.02;
+                   },
+                   {877.2, 0.0248176291793, 1627.65383994, 1943.30649064, 73.7498105051, 209.083706201, 2.16793316603,
+                    20.1679329872, 10.0839662552, 1.08396661282, 0.568358249913, 0.547943634171, 0.675794005394,
+                    0.456584770817, 20.1679329872, 10.0839662552}},
+        // A short span: C0 takes its least value 0.02 t / s, so p0 = 30 * 0.02 * 20 / 600.
+        BranchCase{"ShortSpanTakesTheLeastFactorC0",
+                   [](StiffenerCase& c) {
+                     c.l = c.lt = c.lv1 = c.lv2 = 1500;
+                     c.psd = 0.05;
+                   },
+                   {1477.2, 0.02, 4183.77947021, 4270.52270896, 97.652943183, 647.976561695, 7.875, 7.875, 3.9375,
+                    3.9375, 0.103782288363, 0.358386338328, 0.394484102726, 0.0200381861714, 7.875, 3.9375}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UsageFactors, ClosedSectionsDoNotBuckleTorsionally) {
   auto& c = record();
