@@ -1,14 +1,17 @@
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "stiffener/engine/check_steps.h"
+#include "stiffener/engine/run_failure.h"
 #include "stiffener/engine/session_ports.h"
 
 namespace stiffener {
 
 // Each plate field beside the stiffener as an unstiffened plate: its utilisation against plate
 // buckling under the in-plane stresses, and its resistance prd to the lateral pressure psd. The
-// field with the larger psd / prd governs.
+// field with the larger psd / prd governs; a field without resistance under a pressure fails the
+// run.
 void CheckLateralPressure(StiffenerSession& session) {
   auto& c = session.record;
   auto& w = c.work;
@@ -80,7 +83,11 @@ void CheckLateralPressure(StiffenerSession& session) {
 
     const double aspect = width / lvField;
     prdField[field - 1] = static_cast<float>((4 * fyp / c.gm) * thin * (psiX + aspect * aspect * psiY));
-    ufField[field - 1] = std::fabs(c.psd / prdField[field - 1]);
+    // Mean stresses at or beyond yield leave the field nothing to carry a pressure with: psd / prd
+    // in absolute value would pass it. It fails, and so governs.
+    const bool withoutResistance = c.psd != 0 && prdField[field - 1] <= 0;
+    ufField[field - 1] =
+        withoutResistance ? std::numeric_limits<double>::infinity() : std::fabs(c.psd / prdField[field - 1]);
   }
 
   if (ufField[0] > ufField[1]) {
@@ -91,6 +98,10 @@ void CheckLateralPressure(StiffenerSession& session) {
     c.UFl = ufField[1];
     c.prd = prdField[1];
     c.Pl = 2;
+  }
+  if (c.psd != 0 && c.prd <= 0) {
+    RecordRunFailure(c, "Calculation error: the lateral-pressure resistance prd of plate field " + std::to_string(c.Pl) +
+                            " is zero or negative: the plate field fails under the pressure");
   }
 }
 
