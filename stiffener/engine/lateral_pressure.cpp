@@ -47,9 +47,18 @@ void CheckLateralPressure(StiffenerSession& session) {
     // Field 2 takes its exponent from the span l, not from lv2.
     double exponent = field == 1 ? 2 - width / c.lv1 : 2 - width / c.l;
     if (field == 2 && exponent <= 0) exponent = 0.01;
+    // Field 1 has no such floor: at or below zero the interaction has no meaning (a negative
+    // exponent would make the field look less utilised than a square one).
+    const bool exponentWithoutMeaning = field == 1 && exponent <= 0;
+    if (exponentWithoutMeaning) {
+      RecordRunFailure(c, "Calculation error: plate field 1 is at least twice as wide as lv1 is long: the exponent c of "
+                          "its buckling utilisation is zero or negative");
+    }
 
     float eta = 0;
-    if (sigmaJ != 0) {
+    if (exponentWithoutMeaning) {
+      eta = std::numeric_limits<float>::quiet_NaN();
+    } else if (sigmaJ != 0) {
       const double lambdaE2 = (fyp / sigmaJ) * std::pow(std::pow(-sigxDesign / sigmaXE, exponent) +
                                                std::pow(-sigyComp / sigmaYE, exponent) +
                                                std::pow(absTau / tauE, exponent),

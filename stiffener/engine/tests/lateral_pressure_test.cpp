@@ -169,5 +169,31 @@ TEST_F(LateralPressure, AFieldWithoutResistanceFailsTheRunAndShowsNoPassingFacto
   EXPECT_EQ(view.control(label).backColor, platform::BackColor::LightRed);
 }
 
+// The exponent c = 2 - w / lv1 of field 1 has no lower bound: a field more than twice as wide
+// as lv1 is long (a batch entry, which keeps lv1 below s1) gives c <= 0, where the buckling
+// utilisation has no meaning (c = -0.4 would give a smaller utilisation than lv1 = s1 does). The
+// run fails and names it; field 2 is checked as before.
+class FieldOneExponent : public LateralPressure, public ::testing::WithParamInterface<double> {};
+
+TEST_P(FieldOneExponent, ZeroOrNegativeFailsTheRun) {
+  auto& c = record();
+  c.lv1 = GetParam();
+  RunSteps();
+  EXPECT_TRUE(std::isnan(c.work.etaPl1)) << c.work.etaPl1;
+  EXPECT_NEAR(c.work.etaPl2, 0.37, 0.005);
+  EXPECT_EQ(c.work.runFailure,
+            "Calculation error: plate field 1 is at least twice as wide as lv1 is long: the exponent c of its "
+            "buckling utilisation is zero or negative");
+}
+
+INSTANTIATE_TEST_SUITE_P(HalfTheWidthAndBelow, FieldOneExponent, ::testing::Values(300.0, 250.0, 150.0));
+
+TEST_F(LateralPressure, FieldOneJustLongerThanHalfItsWidthIsChecked) {
+  record().lv1 = 400;  // c = 0.5
+  RunSteps();
+  EXPECT_TRUE(std::isfinite(record().work.etaPl1));
+  EXPECT_TRUE(record().work.runFailure.empty());
+}
+
 }  // namespace
 }  // namespace stiffener
