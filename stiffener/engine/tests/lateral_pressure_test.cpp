@@ -13,6 +13,15 @@ namespace {
 class LateralPressure : public test_support::CheckFixture {
  protected:
   LateralPressure() { record().psd = 0.05; }
+  // A tensile transverse stress of 250 against the given longitudinal stresses, without shear.
+  void TransverseTensionAgainst(double sigx1, float sigx2) {
+    auto& c = record();
+    c.Sigx1 = sigx1;
+    c.Sigx2 = sigx2;
+    c.Sigy1 = 250;
+    c.Sigy3 = 250;
+    c.Tau = 0;
+  }
   void RunSteps() {
     ComputeDesignStresses(session);
     ComputeEffectiveWidth(session);
@@ -109,11 +118,7 @@ class LateralPressureWithoutResistance : public LateralPressure,
 TEST_P(LateralPressureWithoutResistance, FailsTheFieldInsteadOfPassingIt) {
   const auto& k = GetParam();
   auto& c = record();
-  c.Sigx1 = k.Sigx1;
-  c.Sigx2 = k.Sigx2;
-  c.Sigy1 = 250;
-  c.Sigy3 = 250;
-  c.Tau = 0;
+  TransverseTensionAgainst(k.Sigx1, k.Sigx2);
   c.psd = k.psd;
   RunSteps();
   EXPECT_EQ(session.LateralPressureError, 0);  // no negative root: the roots are sound
@@ -138,11 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LateralPressure, AFieldWithoutResistanceUnderNoPressureIsNoFailure) {
   auto& c = record();
-  c.Sigx1 = -250;
-  c.Sigx2 = -250;
-  c.Sigy1 = 250;
-  c.Sigy3 = 250;
-  c.Tau = 0;
+  TransverseTensionAgainst(-250, -250);
   c.psd = 0;
   RunSteps();
   EXPECT_LE(c.prd, 0);
@@ -151,12 +152,7 @@ TEST_F(LateralPressure, AFieldWithoutResistanceUnderNoPressureIsNoFailure) {
 }
 
 TEST_F(LateralPressure, AFieldWithoutResistanceFailsTheRunAndShowsNoPassingFactor) {
-  auto& c = record();
-  c.Sigx1 = -250;
-  c.Sigx2 = -250;
-  c.Sigy1 = 250;
-  c.Sigy3 = 250;
-  c.Tau = 0;
+  TransverseTensionAgainst(-250, -250);
   Calculate(session);
   EXPECT_EQ(session.CalculationError, 1);
   EXPECT_TRUE(RunHasError(session));
@@ -169,8 +165,8 @@ TEST_F(LateralPressure, AFieldWithoutResistanceFailsTheRunAndShowsNoPassingFacto
   EXPECT_EQ(view.control(label).backColor, platform::BackColor::LightRed);
 }
 
-// The exponent c = 2 - w / lv1 of field 1 has no lower bound: a field more than twice as wide
-// as lv1 is long (a batch entry, which keeps lv1 below s1) gives c <= 0, where the buckling
+// The exponent c = 2 - w / lv1 of field 1 has no lower bound: a field at least twice as wide as
+// lv1 is long (only a batch entry, whose lv1 is not clamped to s1) gives c <= 0, where the buckling
 // utilisation has no meaning (c = -0.4 would give a smaller utilisation than lv1 = s1 does). The
 // run fails and names it; field 2 is checked as before.
 class FieldOneExponent : public LateralPressure, public ::testing::WithParamInterface<double> {};
