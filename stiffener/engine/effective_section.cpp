@@ -112,8 +112,9 @@ PlasticSection ComputePlasticSection(const StiffenerCase& c, SectionGroup group,
 }
 
 // Web in bending (internal part, Eurocode 3 table 5.3.1), for alpha the compressed share of the
-// web and psi the stress ratio.
-int BentWebClass(double hwtw, double eps, double alpha, float psi) {
+// web and psi the stress ratio. psi is held in single precision; the limits are worked in double
+// from it, so a slenderness on a limit stays in the lower class.
+int BentWebClass(double hwtw, double eps, double alpha, double psi) {
   if (alpha < 0) return 1;
   if (alpha > 0.5) {
     if (hwtw <= 396 * eps / (13 * alpha - 1)) return 1;

@@ -1,14 +1,17 @@
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "stiffener/engine/check_steps.h"
+#include "stiffener/engine/run_failure.h"
 #include "stiffener/engine/session_ports.h"
 
 namespace stiffener {
 
 // Each plate field beside the stiffener as an unstiffened plate: its utilisation against plate
 // buckling under the in-plane stresses, and its resistance prd to the lateral pressure psd. The
-// field with the larger psd / prd governs.
+// field with the larger psd / prd governs; a field without resistance under a pressure fails the
+// run.
 void CheckLateralPressure(StiffenerSession& session) {
   auto& c = session.record;
   auto& w = c.work;
@@ -44,9 +47,18 @@ void CheckLateralPressure(StiffenerSession& session) {
     // Field 2 takes its exponent from the span l, not from lv2.
     double exponent = field == 1 ? 2 - width / c.lv1 : 2 - width / c.l;
     if (field == 2 && exponent <= 0) exponent = 0.01;
+    // Field 1 has no such floor: at or below zero the interaction has no meaning (a negative
+    // exponent would make the field look less utilised than a square one).
+    const bool exponentWithoutMeaning = field == 1 && exponent <= 0;
+    if (exponentWithoutMeaning) {
+      RecordRunFailure(c, "Calculation error: plate field 1 is at least twice as wide as lv1 is long: the exponent c of "
+                          "its buckling utilisation is zero or negative");
+    }
 
     float eta = 0;
-    if (sigmaJ != 0) {
+    if (exponentWithoutMeaning) {
+      eta = std::numeric_limits<float>::quiet_NaN();
+    } else if (sigmaJ != 0) {
       const double lambdaE2 = (fyp / sigmaJ) * std::pow(std::pow(-sigxDesign / sigmaXE, exponent) +
                                                std::pow(-sigyComp / sigmaYE, exponent) +
                                                std::pow(absTau / tauE, exponent),
@@ -80,7 +92,11 @@ void CheckLateralPressure(StiffenerSession& session) {
 
     const double aspect = width / lvField;
     prdField[field - 1] = static_cast<float>((4 * fyp / c.gm) * thin * (psiX + aspect * aspect * psiY));
-    ufField[field - 1] = std::fabs(c.psd / prdField[field - 1]);
+    // Mean stresses at or beyond yield leave the field nothing to carry a pressure with: psd / prd
+    // in absolute value would pass it. It fails, and so governs.
+    const bool withoutResistance = c.psd != 0 && prdField[field - 1] <= 0;
+    ufField[field - 1] =
+        withoutResistance ? std::numeric_limits<double>::infinity() : std::fabs(c.psd / prdField[field - 1]);
   }
 
   if (ufField[0] > ufField[1]) {
@@ -91,6 +107,10 @@ void CheckLateralPressure(StiffenerSession& session) {
     c.UFl = ufField[1];
     c.prd = prdField[1];
     c.Pl = 2;
+  }
+  if (c.psd != 0 && c.prd <= 0) {
+    RecordRunFailure(c, "Calculation error: the lateral-pressure resistance prd of plate field " + std::to_string(c.Pl) +
+                            " is zero or negative: the plate field fails under the pressure");
   }
 }
 

@@ -139,6 +139,53 @@ TEST_F(EffectiveSection, PlasticAxisExactlyAtHalfTheAreaIsTakenInTheStiffener) {
   EXPECT_EQ(c.Wp, static_cast<float>(expected));
 }
 
+struct BentWebLimitCase {
+  const char* name;
+  float se;  // places the two neutral axes
+  bool plateInTension;
+};
+
+class BentWebClass3Limit : public test_support::CheckFixture,
+                           public ::testing::WithParamInterface<BentWebLimitCase> {};
+
+// A web in bending whose slenderness lies exactly on its class-3 limit is class 3, one step above
+// it class 4, on either side of psi = -1. The limit is worked in double from the single-precision
+// stress ratio psi; the small plates put the plastic neutral axis into the web.
+TEST_P(BentWebClass3Limit, SlendernessOnTheLimitBelongsToClass3) {
+  const auto& k = GetParam();
+  auto& c = record();
+  c.se = k.se;
+  ComputeEffectiveSection(session);
+  const double t = c.t, hw = c.hw, eps = std::sqrt(235.0 / 355);
+  const double d = c.zp - t / 2;
+  const double compressed = k.plateInTension ? (hw - (c.zpPl - t)) / hw : (c.zpPl - t) / hw;
+  const double alpha = std::min(compressed, 1.0);
+  const double psi = static_cast<float>(k.plateInTension ? -d / (hw - d) : -(hw - d) / d);
+  const double limit = psi > -1 ? 126 * eps / (2 + psi) : 62 * eps * (1 - psi) * std::sqrt(-psi);
+  ASSERT_GE(alpha, 0);
+  ASSERT_GT(limit, alpha > 0.5 ? 456 * eps / (13 * alpha - 1) : 41.5 * eps / alpha);
+  const auto webClass = [&] { return k.plateInTension ? c.WebClassPlateTension : c.WebClassPlateCompression; };
+
+  c.hwtw = limit;
+  ComputeEffectiveSection(session);
+  EXPECT_EQ(webClass(), 3) << "psi " << psi;
+  c.hwtw = std::nextafter(limit, 2 * limit);
+  ComputeEffectiveSection(session);
+  EXPECT_EQ(webClass(), 4) << "psi " << psi;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothStressRatioRules, BentWebClass3Limit,
+    ::testing::Values(BentWebLimitCase{"PlateInTensionPsiAboveMinus1", 54, true},
+                      BentWebLimitCase{"PlateInTensionPsiAboveMinus1Wider", 60, true},
+                      BentWebLimitCase{"PlateInTensionPsiAtMostMinus1", 12, true},
+                      BentWebLimitCase{"PlateInTensionPsiAtMostMinus1Wider", 13, true},
+                      BentWebLimitCase{"PlateInCompressionPsiAboveMinus1", 11, false},
+                      BentWebLimitCase{"PlateInCompressionPsiAboveMinus1Wider", 13, false},
+                      BentWebLimitCase{"PlateInCompressionPsiAtMostMinus1", 57, false},
+                      BentWebLimitCase{"PlateInCompressionPsiAtMostMinus1Wider", 60, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EffectiveSection, PlateInCompressionWithThePlasticAxisInThePlateIsClass1) {
   auto& c = record();
   c.hwtw = 200;  // would fail every limit
