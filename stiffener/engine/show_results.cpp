@@ -13,7 +13,7 @@ namespace {
 class ResultWriter {
  public:
   explicit ResultWriter(StiffenerSession& session)
-      : form_(MainForm(session)), sep_(session.decimalSeparator()), calculationFailed_(session.CalculationError == 1) {}
+      : form_(MainForm(session)), sep_(session.decimalSeparator()), calculationFailed_(RunHasError(session)) {}
 
   template <typename Number>
   void Value(const char* label, Number value, const char* pattern) {
@@ -22,8 +22,8 @@ class ResultWriter {
 
   // Light red above 1.0, and for a value that is not a number: a usage factor without value
   // never passes. Exactly 1.0 stays white; the colour follows the value, not the rounded text.
-  // In a failed calculation no usage factor passes: its number was computed from a value that
-  // had none.
+  // In a run with an error (a failure, or a negative root whose factor kept the value it had) no
+  // usage factor passes: its number was computed from a value that had none.
   template <typename Number>
   void UsageFactor(const char* label, Number value) {
     const bool passes = value <= 1.0 && !calculationFailed_;

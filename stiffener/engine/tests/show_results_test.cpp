@@ -102,6 +102,25 @@ TEST_P(ErrorLabels, BothShowWhicheverFrameIsFilled) {
   }
 }
 
+// A negative root leaves its factor with the value it had, so the run's usage factors have no
+// meaning: under any error flag none of them shows as passing, in either frame.
+TEST_P(ErrorLabels, NoUsageFactorPassesInARunWithAnError) {
+  session.EffectiveWidthError = GetParam().effectiveWidth;
+  session.LateralPressureError = GetParam().lateralPressure;
+  session.CalculationError = GetParam().calculation;
+  auto& c = record();
+  c.UF1p = c.UF1s = c.UF2p = c.UF2s = c.UF1 = c.UF2 = 0.5;
+  c.UFl = 0.5f;
+  const BackColor expected = GetParam().shown ? BackColor::LightRed : BackColor::White;
+  ShowResults(session);
+  for (const char* label : {"ouf1p", "ouf1s", "ouf2p", "ouf2s", "oufpl"}) {
+    EXPECT_EQ(view.control(label).backColor, expected) << label;
+    EXPECT_EQ(view.control(label).text, "0.50") << label;
+  }
+  ShowMomentOnlyResults(session);
+  for (const char* label : {"ouf1", "ouf2", "oufpl2"}) EXPECT_EQ(view.control(label).backColor, expected) << label;
+}
+
 INSTANTIATE_TEST_SUITE_P(Flags, ErrorLabels,
                          ::testing::Values(ErrorState{0, 0, 0, false}, ErrorState{1, 0, 0, true},
                                            ErrorState{0, 1, 0, true}, ErrorState{0, 0, 1, true}));
