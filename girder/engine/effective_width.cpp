@@ -56,6 +56,12 @@ void ComputeEffectiveWidthMethod1(GirderSession& session) {
   const double cy1 = cy(w.lFree1);
   const double cy2 = cy(Single(w.lFree2, "the free girder spacing l2"));
   c.le = (c.l1 * cxs * cy1 * w.Ctau + c.l2 * cxs * cy2 * w.Ctau) / 2;
+  // Where the stiffener spacing is wider than a free girder spacing, the slenderness term can
+  // turn Cy negative: a plate of negative width would let every usage factor pass.
+  if (c.le < 0) {
+    throw CalculationFailure(
+        "the effective width le is negative: the stiffener spacing is too wide for the free girder spacing");
+  }
 }
 
 void ComputeEffectiveWidthMethod2(GirderSession& session) {

@@ -73,6 +73,33 @@ TEST_F(CalculationFailureTest, ShearAboveTheYieldLimitIsANegativeRoot) {
   EXPECT_TRUE(Mentions("square root of a negative number")) << session.CalculationFailure;
 }
 
+// A wide RHS girder leaves 80 mm of plate between girders 530 mm apart, less than the stiffener
+// spacing of 600 mm: the slenderness term of Cy outweighs the spacing ratio, so method 1 gives the
+// plate a negative effective width, on which every usage factor would pass.
+TEST_F(CalculationFailureTest, ANegativeEffectiveWidthFailsTheRun) {
+  SelectGirder(pt::RHS, 1800, 450, 20, 0);
+  auto& c = record();
+  c.s = 600;
+  c.t = 40;
+  c.l1 = c.l2 = 530;
+  c.Lg = 3000;
+  c.Lt = 1500;
+  c.Sigx1 = -20;
+  c.Sigx3 = -20;
+  c.Tau = 0;
+  SelectStiffenerProfile(session, c.stiffenerType);
+  c.EffectiveWidthMethod = 1;  // method 2 takes the plate as effective: a width, if a large one
+  Calculate(session);
+  ASSERT_EQ(session.CalculationError, 0) << session.CalculationFailure;
+  EXPECT_GT(c.le, 0);
+
+  c.EffectiveWidthMethod = 0;
+  Calculate(session);
+  ExpectFailedRunShown();
+  ExpectNoResultsStanding();
+  EXPECT_TRUE(Mentions("effective width le is negative")) << session.CalculationFailure;
+}
+
 TEST_F(CalculationFailureTest, ZeroWebThicknessLeavesNoSection) {
   SelectGirder(pt::TBuiltUp, 600, 200, 0, 20);
   Calculate(session);
