@@ -121,6 +121,46 @@ TEST_F(CalculationFailureTest, EulerForceReachedFailsTheInteractionFactors) {
   EXPECT_NE(view.control("onsd").text, "-");  // the forces themselves stand
 }
 
+// An axial force exactly equal to the Euler force leaves no amplification (K = 0): it fails too.
+TEST_F(CalculationFailureTest, AxialForceExactlyAtTheEulerForceFails) {
+  const double NE = record().NE;  // of the good run; the transverse stress does not change it
+  const double area = record().lMean * record().t + record().girder.A;
+  double sigy = -NE * 1000 / area;
+  for (int step = 0; step < 16 && -sigy * area / 1000 != NE; ++step) {
+    sigy = std::nextafter(sigy, -sigy * area / 1000 < NE ? -HUGE_VAL : HUGE_VAL);
+  }
+  ASSERT_EQ(-sigy * area / 1000, NE);
+  record().Sigy = sigy;
+  Calculate(session);
+  ASSERT_EQ(record().NE, NE);
+  ASSERT_EQ(record().NSd, NE);
+  ExpectFailedRunShown();
+  EXPECT_TRUE(Mentions("Euler force")) << session.CalculationFailure;
+  EXPECT_TRUE(std::isinf(record().UF1g));
+  EXPECT_TRUE(std::isinf(record().UF2p));
+}
+
+// A sniped girder assesses only the field: at the Euler force its field factors fail, and its
+// support factors and moments stay 0 however the continuous run before left them.
+TEST_F(CalculationFailureTest, SnipedGirderAtTheEulerForceKeepsTheSupportFactorsAtZero) {
+  record().M1 = -400;
+  Calculate(session);
+  ASSERT_GT(record().UF1g, 0);
+  ASSERT_GT(record().M1pSd, 0);
+  record().Sniped = 1;
+  record().Sigy = -10000;
+  Calculate(session);
+  ExpectFailedRunShown();
+  ASSERT_GE(record().NSd, record().NE);
+  EXPECT_EQ(record().UF1g, 0);
+  EXPECT_EQ(record().UF1p, 0);
+  EXPECT_EQ(record().M1gSd, 0);
+  EXPECT_EQ(record().M1pSd, 0);
+  EXPECT_EQ(view.control("ouf1g").text, "0.00");
+  EXPECT_TRUE(std::isinf(record().UF2g));
+  EXPECT_TRUE(std::isinf(record().UF2p));
+}
+
 TEST_F(CalculationFailureTest, EulerForceReachedSkipsTheZStarScan) {
   record().Sigy = -5000;
   record().ZStarOptimize = 1;

@@ -74,6 +74,7 @@ struct ModelResult {
   double LGto = -1;
   float fT = 0, fkp = 0, tau2 = 0;
   double fE = 0, fkg = 0, fyMix = 0, tau1 = 0, C = 0, p0 = 0;
+  double c0Unbounded = 0;  // lambda bar - 0.2 before it is held between 0 and 1
   double lambdaT = -1, lambdaG = 0, lambdaP = 0, plateSlenderness = 0;  // the branches taken
   double M1SdLow = 0, M1SdHigh = 0, M2SdHigh = 0;
   float M2SdLow = 0;
@@ -480,6 +481,7 @@ ModelResult RunModel(const ModelInput& in) {
   m.tau2 = static_cast<float>(l2s < 1.0 ? 0.6 * fyp : 0.6 * fyp / (l2s * l2s));
   const float lBar = static_cast<float>(std::sqrt(fyp / m.fE));
   double c0 = lBar - 0.2;
+  m.c0Unbounded = c0;
   if (c0 > 1.0) c0 = 1.0;
   if (c0 < 0.0) c0 = 0.0;
   const double tau = std::fabs(in.Tau);
@@ -671,6 +673,9 @@ class CheckChainModelTest : public test_support::GirderFixture {
     reached["plate-side column curve"] |= m.lambdaP > 0.2;
     reached["plate side at most 0.2 (fkp = fyp)"] |= m.lambdaP <= 0.2;
     reached["shear factor C of p0"] |= m.C > 0;
+    reached["shear factor with c0 between 0 and 1"] |= m.C > 0 && m.c0Unbounded > 0 && m.c0Unbounded < 1;
+    reached["shear factor with c0 held at 1"] |= m.C > 0 && m.c0Unbounded > 1;
+    reached["shear above tau1 with c0 held at 0"] |= std::fabs(in.Tau) > m.tau1 && m.c0Unbounded < 0;
     reached["p0 at its minimum"] |= m.p0 == 0.02 * (in.t + m.As / in.s) / m.lMean * (std::fabs(m.Sigxs) + m.C * std::fabs(in.Tau));
     reached["buckling length at half the span"] |= m.lkRecommended == static_cast<float>(0.5 * in.Lg);
     reached["shear usage factor above 0.5"] |= m.UF1v > 0.5;
@@ -939,6 +944,25 @@ std::vector<ChainCase> Cases() {
     in.sniped = 1;
     in.method = 1;
     add("slender web on a thin narrow plate, sniped, method 2", in);
+  }
+  {
+    // Shear above tau1 on a long, light girder (lambda bar above 1.2) and on a short, heavy one
+    // (lambda bar below 0.2): the factor c0 of C is held at 1 and at 0.
+    ModelInput in = With(pt::TBuiltUp, {300, 100, 8, 10, 0}, pt::FlatBarTable, kFlat);
+    in.t = 10;
+    in.Tau = 100;
+    in.Lg = 16000;
+    in.Lt = 1000;
+    in.psd = 0;
+    in.Sigy = -2;
+    add("long light girder under shear: c0 held at 1", in);
+    in = With(pt::TBuiltUp, {1200, 300, 20, 30, 0}, pt::FlatBarTable, kFlat);
+    in.t = 10;
+    in.Tau = 150;
+    in.Lg = 2500;
+    in.Lt = 1000;
+    in.l1 = in.l2 = 4000;
+    add("short heavy girder under shear: c0 held at 0", in);
   }
   return cases;
 }

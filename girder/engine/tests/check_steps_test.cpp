@@ -268,6 +268,69 @@ TEST_F(UsageFactorTest, TensionAloneNeverReplacesTheInitialZero) {
   EXPECT_EQ(c.M1gSd, 0);
 }
 
+// A design moment of exactly 0 counts as hogging and as sagging: with the axial force alone the
+// girder side keeps the hogging formula (NSd / NkgRd, the larger) and the plate side takes the
+// sagging one (NSd / NkpRd), at the support and in the field.
+TEST_F(UsageFactorTest, MomentsOfExactlyZeroRunBothCasesOfEachPair) {
+  auto& c = record();
+  c.Sigy = -50;
+  c.psd = 0;
+  c.Sigx1 = 0;
+  c.Sigx3 = 0;
+  c.Tau = 0;  // p0 = 0
+  c.M1 = 0;
+  c.M2 = 0;
+  Prepare();
+  ComputeUsageFactors(session);
+  ASSERT_EQ(c.p0, 0);
+  ASSERT_EQ(c.M1SdHigh, 0);
+  ASSERT_EQ(c.M1SdLow, 0);
+  ASSERT_EQ(c.M2SdHigh, 0);
+  ASSERT_EQ(c.M2SdLow, 0);
+  ASSERT_GT(c.NSd, 0);
+  EXPECT_EQ(c.UF1g, c.NSd / c.NkgRd);
+  EXPECT_EQ(c.UF1p, c.NSd / c.NkpRd);
+  EXPECT_EQ(c.UF2g, static_cast<float>(c.NSd / c.NkgRd));
+  EXPECT_EQ(c.UF2p, c.NSd / c.NkpRd);
+  for (const double m : {c.M1gSd, c.M1pSd, c.M2gSd, static_cast<double>(c.M2pSd)}) EXPECT_EQ(m, 0);
+}
+
+// The shear force at the support is taken positive, whichever way the pressure and V1 point.
+TEST_F(UsageFactorTest, ShearForceAtTheSupportIsTakenPositive) {
+  struct Case {
+    double psd;
+    float V1;
+    double VSd;  // |psd l Lg / 2 / 1000 + V1| with l = 3000 and Lg = 6000
+  };
+  for (const Case k : {Case{0.01, -500, 410}, Case{0.01, 100, 190}, Case{-0.01, 50, 40}, Case{0, -75, 75}}) {
+    record().psd = k.psd;
+    record().V1 = k.V1;
+    Prepare();
+    ComputeUsageFactors(session);
+    EXPECT_NEAR(record().VSd, k.VSd, 1e-9) << k.psd << " " << k.V1;
+    EXPECT_EQ(record().UF1v, static_cast<float>(record().VSd / record().VRd));
+  }
+}
+
+// The field moment of the pressure is a single-precision value, in the field moment with p0
+// added as well as in the one with p0 taken off.
+TEST_F(UsageFactorTest, FieldMomentOfThePressureIsHeldInSinglePrecision) {
+  auto& c = record();
+  c.psd = 0.0137;
+  c.Sigx1 = 0;
+  c.Sigx3 = 0;
+  c.Tau = 0;  // p0 = 0: only the pressure and M2 remain
+  c.M2 = 0;
+  Prepare();
+  ComputeUsageFactors(session);
+  ASSERT_EQ(c.p0, 0);
+  const double pressureMoment = c.psd * c.lMean * (c.Lg * c.Lg) / 24 / 1000000;
+  ASSERT_NE(pressureMoment, static_cast<double>(static_cast<float>(pressureMoment)));  // the rounding shows
+  EXPECT_EQ(c.M2SdHigh, static_cast<double>(static_cast<float>(pressureMoment)));
+  EXPECT_EQ(c.M2SdLow, static_cast<float>(pressureMoment));
+  EXPECT_DOUBLE_EQ(c.M1SdHigh, -c.psd * c.lMean * (c.Lg * c.Lg) / 12 / 1000000);  // the support's stays double
+}
+
 TEST_F(UsageFactorTest, RecommendedValuesGoIntoTheBoxesOfBothTabs) {
   record().Sniped = 1;
   Prepare();
@@ -375,6 +438,51 @@ TEST_F(ZStarScanTest, NoStepWithoutRangeAndNoAcceptanceOnATie) {
   EXPECT_EQ(c.zStar, 0);
 }
 
+// A z* is taken only when its governing usage factor, held in single precision, is strictly
+// below the best so far. Here only z = 1 mm is tried, the axial terms are 0, K = 1, and the
+// support factor on the girder side is M1SdHigh - 1 (NSd z = 1 kNm).
+TEST_F(ZStarScanTest, GoverningValueIsComparedInSinglePrecisionAndATieKeepsTheStart) {
+  struct Case {
+    const char* what;
+    double start;     // best before the scan: UF1g of z* = 0
+    double M1SdHigh;  // UF1g at z = 1 mm is M1SdHigh - 1
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"lower", 0.9, 1.5, true},
+      {"equal", 0.5, 1.5, false},
+      {"below in double, not in single (0.3 rounds up)", 0.3000000001, 1.3, false},
+      {"below only in single (0.7 rounds down)", 0.69999999, 1.7, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    GirderCase s;
+    s.NSd = 1000;
+    s.NkgRd = s.NkpRd = s.NRd = s.NE = HUGE_VAL;
+    s.M1gRd = 1;
+    s.M1pRd = s.M2gRd = 1e30;
+    s.M2pRd = 1e30f;
+    s.M1SdHigh = k.M1SdHigh;
+    s.M1SdLow = 1;  // no sagging support case
+    s.M2SdHigh = -1;  // no field case
+    s.M2SdLow = 1;
+    s.ztWhole = 0;
+    s.zpWhole = 1;
+    s.UF1g = k.start;
+    s.M1gSd = 7;
+    ScanZStar(s);
+    if (k.accepted) {
+      EXPECT_EQ(s.zStar, 0.001);
+      EXPECT_EQ(s.UF1g, k.M1SdHigh - 1);
+      EXPECT_EQ(s.M1gSd, k.M1SdHigh);
+    } else {
+      EXPECT_EQ(s.zStar, 0);
+      EXPECT_EQ(s.UF1g, k.start);
+      EXPECT_EQ(s.M1gSd, 7);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace girder
 
@@ -416,13 +524,37 @@ TEST(GirderInteraction, SnipedFieldAtTheLeverTakesTheHoggingFormulas) {
   c.M2SdHigh = 0.5;  // equal to NSd z: the moment term is 0
   InteractionResult r = SnipedInteraction(c, 0.5);
   EXPECT_EQ(r.uf2g, 1.0f);  // 1 + 0
+  EXPECT_EQ(r.m2g, 0.5);
   EXPECT_EQ(r.uf2p, 0);     // 1 - 1 + 0 never replaces 0
   EXPECT_EQ(r.uf1g, 0);
   c.M2SdHigh = 0.25;  // below NSd z: the lever's moment counts against it
   r = SnipedInteraction(c, 0.5);
   EXPECT_EQ(r.uf2g, 0.25f);  // 1 - 1 + (0.5 - 0.25)
+  EXPECT_EQ(r.m2g, 0.25);    // the field moment itself, not its negative
   EXPECT_EQ(r.uf2p, 1.25);   // 1 + 0.25
   EXPECT_EQ(r.m2p, 0.25f);
+}
+
+// The check proper compares the field cases on the girder side against the stored,
+// single-precision UF2g: without axial force case 3 gives 0.3 (stored as 0.30000001192...) and
+// case 4 gives |M2SdLow| = 0.30000001192..., which is not strictly greater, so case 3 and its
+// moment stay. The z* scan compares in double precision and takes case 4.
+TEST(GirderInteraction, CheckComparesTheFieldCasesOnTheGirderSideInSinglePrecision) {
+  GirderCase c = UnitInteractionCase();
+  c.NSd = 0;
+  c.M1SdHigh = -1;  // no support case applies
+  c.M1SdLow = 1;
+  c.M2SdHigh = 0.3;
+  c.M2SdLow = -0.3f;
+  ASSERT_EQ(-static_cast<double>(c.M2SdLow), static_cast<double>(0.3f));
+  InteractionResult r = ContinuousInteraction(c, 0);
+  EXPECT_EQ(r.uf2g, static_cast<double>(0.3f));
+  EXPECT_EQ(r.m2g, 0.3);  // case 3's moment
+  EXPECT_EQ(r.uf2p, static_cast<double>(0.3f));  // the plate side compares in double: case 4
+  EXPECT_EQ(r.m2p, 0.3f);
+  r = ContinuousInteraction(c, 0, FieldGirderFactor::Double);
+  EXPECT_EQ(r.uf2g, static_cast<double>(0.3f));
+  EXPECT_EQ(r.m2g, static_cast<double>(0.3f));  // case 4's moment
 }
 
 }  // namespace

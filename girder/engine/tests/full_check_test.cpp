@@ -133,6 +133,41 @@ TEST_F(FullCheckTest, SnipedAngleByMethod2) {
   EXPECT_EQ(view.control("ouf1g").backColor, platform::BackColor::White);
 }
 
+// The z* scan runs for a continuous girder with "Optimize z*" only: a sniped girder keeps its z*
+// at the neutral axis and its results, and so does any other value of the option.
+TEST_F(FullCheckTest, ZStarScanRunsOnlyForAContinuousGirderWithOptimizeChosen) {
+  struct Case {
+    std::int16_t sniped, zStarOptimize;
+    double M1, M2;
+    bool scans;
+  };
+  // The sniped case sags in the field with a small support moment: a scan of the continuous
+  // formulas would move z* towards the girder's edge and lower every factor.
+  for (const Case k : {Case{0, 1, 0, 0, true}, Case{1, 1, 900, -2000, false}, Case{0, 2, 0, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << "Sniped " << k.sniped << ", ZStarOptimize " << k.zStarOptimize);
+    auto& c = record();
+    c.Sniped = k.sniped;
+    c.M1 = k.M1;
+    c.M2 = k.M2;
+    c.ZStarOptimize = 0;
+    Run(pt::TBuiltUp, 600, 200, 12, 20);
+    const double zStar = c.zStar, uf1g = c.UF1g, uf2p = c.UF2p;
+    const float uf2g = c.UF2g;
+    c.ZStarOptimize = k.zStarOptimize;
+    Calculate(session);
+    ASSERT_EQ(session.CalculationError, 0) << session.CalculationFailure;
+    if (k.scans) {
+      EXPECT_NE(c.zStar, zStar);
+      EXPECT_LT(c.UF1g, uf1g);
+    } else {
+      EXPECT_EQ(c.zStar, zStar);
+      EXPECT_EQ(c.UF1g, uf1g);
+      EXPECT_EQ(c.UF2g, uf2g);
+      EXPECT_EQ(c.UF2p, uf2p);
+    }
+  }
+}
+
 class SlenderWebTest : public FullCheckTest {
  protected:
   SlenderWebTest() {

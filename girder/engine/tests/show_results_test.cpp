@@ -65,6 +65,47 @@ TEST_F(ShowResultsTest, ValuesInTheirPatterns) {
   EXPECT_EQ(view.control("le").text, "1185,6");
 }
 
+// Each label shows its own quantity: every value below is different, so a label wired to a
+// neighbouring quantity or to another pattern shows the wrong text.
+TEST_F(ShowResultsTest, EveryLabelShowsItsOwnQuantity) {
+  auto& c = record();
+  c.lkRecommended = 4321.4f;
+  c.Sigxs = -87.62f;
+  c.p0 = 0.01234;
+  c.le = 1111.13;
+  c.M1gRd = 101.23;
+  c.M1pRd = 202.37;
+  c.M2gRd = 303.41;
+  c.M2pRd = 404.58f;
+  c.M1gSd = 11.12;
+  c.M2gSd = 22.29;
+  c.M1pSd = 33.31;
+  c.M2pSd = 44.47f;
+  c.NRd = 5555.51;
+  c.NSd = 666.68;
+  c.NkpRd = 777.71;
+  c.NkgRd = 888.88;
+  c.zStar = 0.01234;
+  c.VSd = 99.91;
+  c.VRd = 1234.56f;
+  c.UF1p = 0.11;
+  c.UF1g = 0.22;
+  c.UF2p = 0.33;
+  c.UF2g = 0.44f;
+  c.UF1v = 0.12f;
+  ShowResults(session);
+  const struct {
+    const char* label;
+    const char* text;
+  } expected[] = {{"olk", "4321"},     {"ostsigxs", "-87.6"}, {"op0", "0.012"},    {"le", "1111.1"},
+                  {"om1grd", "101.2"}, {"om1prd", "202.4"},   {"om2grd", "303.4"}, {"om2prd", "404.6"},
+                  {"om1gsd", "11.1"},  {"om2gsd", "22.3"},    {"om1psd", "33.3"},  {"om2psd", "44.5"},
+                  {"onrd", "5555.5"},  {"onsd", "666.7"},     {"onkprd", "777.7"}, {"onksrd", "888.9"},
+                  {"oz", "12.3"},      {"ovsd", "99.9"},      {"ovrd", "1234.6"},  {"ouf1p", "0.11"},
+                  {"ouf1g", "0.22"},   {"ouf2p", "0.33"},     {"ouf2g", "0.44"},   {"ouf1v", "0.12"}};
+  for (const auto& e : expected) EXPECT_EQ(view.control(e.label).text, e.text) << e.label;
+}
+
 TEST_F(ShowResultsTest, AFailedRunPassesNoUsageFactor) {
   record().UF1g = 0.2;
   record().UF1v = 0.1f;
