@@ -49,31 +49,6 @@ void uProfileProperties(GirderSection& g) {
          innerB * innerH * Square(innerH / 2 - g.zc);
 }
 
-void copyRow(GirderCase& c, const ChosenRow& chosen) {
-  const auto& v = *chosen.row;
-  GirderSection& g = c.girder;
-  switch (chosen.kind) {
-    case stiffener::CatalogueKind::HP:  // H, tw, c, r, A
-      g.H = v[0];
-      g.tw = v[1];
-      c.c = v[2];
-      c.r = v[3];
-      g.A = v[4];
-      break;
-    case stiffener::CatalogueKind::L:  // H, B, tw, tf
-    case stiffener::CatalogueKind::T:
-      g.H = v[0];
-      g.B = v[1];
-      g.tw = v[2];
-      g.tf = v[3];
-      break;
-    case stiffener::CatalogueKind::F:  // H, t
-      g.H = v[0];
-      g.tw = v[1];
-      break;
-  }
-}
-
 }  // namespace
 
 ProfileSelection SelectGirderProfile(GirderSession& session, int girderType) {
@@ -82,7 +57,7 @@ ProfileSelection SelectGirderProfile(GirderSession& session, int girderType) {
   GirderSection& g = c.girder;
   const ChosenRow chosen = FindChosenRow(session.catalogue, g.catalogueRow, girderType);
   if (chosen.tableType && chosen.row == nullptr) return ProfileSelection::RowOutsideCatalogue;
-  if (chosen.tableType) copyRow(c, chosen);
+  if (chosen.tableType) stiffener::CopyRowValues(chosen.kind, *chosen.row, c.girder, c.girder.A, c.c, c.r);
 
   // Equivalent angle of a bulb flat: a web tw over the full height and a flange of width B whose
   // area makes up the catalogue area.

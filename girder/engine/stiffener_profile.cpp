@@ -9,31 +9,6 @@ namespace {
 
 namespace pt = stiffener::profile_type;
 
-void copyRow(GirderCase& c, const ChosenRow& chosen) {
-  const auto& v = *chosen.row;
-  StiffenerSection& st = c.stiffener;
-  switch (chosen.kind) {
-    case stiffener::CatalogueKind::HP:  // H, tw, c, r, A
-      st.H = v[0];
-      st.tw = v[1];
-      c.c = v[2];
-      c.r = v[3];
-      st.As = v[4];
-      break;
-    case stiffener::CatalogueKind::L:  // H, B, tw, tf
-    case stiffener::CatalogueKind::T:
-      st.H = v[0];
-      st.B = v[1];
-      st.tw = v[2];
-      st.tf = v[3];
-      break;
-    case stiffener::CatalogueKind::F:  // H, t
-      st.H = v[0];
-      st.tw = v[1];
-      break;
-  }
-}
-
 // The stiffener alone: As, the centroid es above its plate-side edge and I0 about that centroid.
 void stiffenerAlone(StiffenerSection& st, int type, GirderWork& w) {
   const double H = st.H, B = st.B, tw = st.tw, tf = st.tf;
@@ -85,7 +60,7 @@ ProfileSelection SelectStiffenerProfile(GirderSession& session, int stiffenerTyp
   StiffenerSection& st = c.stiffener;
   const ChosenRow chosen = FindChosenRow(session.catalogue, st.catalogueRow, stiffenerType);
   if (chosen.tableType && chosen.row == nullptr) return ProfileSelection::RowOutsideCatalogue;
-  if (chosen.tableType) copyRow(c, chosen);
+  if (chosen.tableType) stiffener::CopyRowValues(chosen.kind, *chosen.row, c.stiffener, c.stiffener.As, c.c, c.r);
   if (stiffenerType == pt::HPTable) {
     st.B = (c.c + st.tw) - 0.5 * c.r;
     st.tf = StoreSingle((st.As - st.H * st.tw) / (st.B - st.tw));

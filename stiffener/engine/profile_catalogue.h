@@ -19,6 +19,32 @@ inline constexpr std::array<CatalogueKind, 4> kCatalogueKinds{CatalogueKind::HP,
 // flat bar: H, t).
 using CatalogueRow = std::array<float, 5>;
 
+// Copies a row's values into the member that takes them, in the catalogue's column order: its
+// dimensions H, B, tw, tf, its area and the HP bulb pair c, r. A flat bar's t is its tw.
+template <class Member, class Area, class Bulb>
+void CopyRowValues(CatalogueKind kind, const CatalogueRow& v, Member& member, Area& area, Bulb& c, Bulb& r) {
+  switch (kind) {
+    case CatalogueKind::HP:  // H, tw, c, r, A
+      member.H = v[0];
+      member.tw = v[1];
+      c = v[2];
+      r = v[3];
+      area = v[4];
+      break;
+    case CatalogueKind::L:  // H, B, tw, tf
+    case CatalogueKind::T:
+      member.H = v[0];
+      member.B = v[1];
+      member.tw = v[2];
+      member.tf = v[3];
+      break;
+    case CatalogueKind::F:  // H, t
+      member.H = v[0];
+      member.tw = v[1];
+      break;
+  }
+}
+
 struct CatalogueTable {
   int valuesPerRow = 0;
   int maxRows = 0;

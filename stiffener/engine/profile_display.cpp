@@ -99,27 +99,7 @@ RowCopy CopyCatalogueRow(StiffenerCase& c, const ProfileCatalogue& catalogue, in
   const RowCopy found = ChooseLoadedRow(table, row);
   if (found == RowCopy::EmptyTable) return found;
 
-  const auto& v = table.rows[static_cast<std::size_t>(row)];
-  switch (*kind) {
-    case CatalogueKind::HP:  // H, tw, c, r, A
-      c.H = v[0];
-      c.tw = v[1];
-      c.c = v[2];
-      c.r = v[3];
-      c.A = v[4];
-      break;
-    case CatalogueKind::L:  // H, B, tw, tf
-    case CatalogueKind::T:
-      c.H = v[0];
-      c.B = v[1];
-      c.tw = v[2];
-      c.tf = v[3];
-      break;
-    case CatalogueKind::F:  // H, t
-      c.H = v[0];
-      c.tw = v[1];
-      break;
-  }
+  CopyRowValues(*kind, table.rows[static_cast<std::size_t>(row)], c, c.A, c.c, c.r);
   return found;
 }
 
