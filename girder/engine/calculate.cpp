@@ -8,6 +8,7 @@
 #include "girder/engine/run_failure.h"
 #include "girder/engine/stiffener_profile.h"
 #include "platform/core/number_format.h"
+#include "platform/core/user_action.h"
 
 namespace girder {
 
@@ -55,8 +56,9 @@ void RunCheck(GirderSession& session, CheckRun run) {
   ShowResults(session);
   if (session.mainForm) session.mainForm->setVisible("frz", session.record.Sniped != 1);
 
+  // The error label shows every run; the box comes once per user action.
   if (session.CalculationError == 1 && run == CheckRun::Window && session.notifier) {
-    session.notifier->show(session.CalculationFailure);
+    platform::ShowRunFailure(*session.notifier, session.CalculationFailure);
   }
 }
 

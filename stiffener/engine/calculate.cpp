@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/core/user_action.h"
 #include "stiffener/engine/check_steps.h"
 #include "stiffener/engine/run_failure.h"
 #include "stiffener/engine/session_ports.h"
@@ -45,7 +46,8 @@ void RunCheck(StiffenerSession& session, CheckRun run) {
   ShowOutput(session);
   if (run == CheckRun::Window) MainForm(session).setVisible("frz", c.Sniped != 1);
 
-  if (session.CalculationError == 1) Messages(session).show(c.work.runFailure);
+  // The error label shows every run; the box comes once per user action.
+  if (session.CalculationError == 1) platform::ShowRunFailure(Messages(session), c.work.runFailure);
 }
 
 void Calculate(StiffenerSession& session) { RunCheck(session, CheckRun::Window); }
