@@ -7,7 +7,7 @@
 #include "girder/engine/girder_session.h"
 #include "girder/engine/run_failure.h"
 #include "girder/engine/stiffener_profile.h"
-#include "platform/core/number_format.h"
+#include "platform/core/message_number.h"
 #include "platform/core/user_action.h"
 
 namespace girder {
@@ -15,8 +15,8 @@ namespace girder {
 namespace {
 
 std::string eulerMessage(const GirderCase& c, char sep) {
-  return "the axial force NSd = " + platform::formatPattern(c.NSd, "#0.0", sep) +
-         " kN reaches the Euler force NE = " + platform::formatPattern(c.NE, "#0.0", sep) +
+  return "the axial force NSd = " + platform::messageNumber(c.NSd, "#0.0", sep) +
+         " kN reaches the Euler force NE = " + platform::messageNumber(c.NE, "#0.0", sep) +
          " kN: the girder buckles, the interaction usage factors fail";
 }
 
