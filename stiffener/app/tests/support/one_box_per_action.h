@@ -5,6 +5,8 @@
 // Each is one user action, so a failing case shows its "Calculation error" box once and a passing
 // case none, however many recalculations the action makes.
 
+#include <QComboBox>
+#include <QDialog>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "stiffener/app/tests/support/user_clicks.h"
+#include "stiffener/profiles/dialog/profile_dialog.h"
 
 namespace stiffener::testing {
 
@@ -63,6 +68,46 @@ std::vector<std::string> FailureBoxesSince(const Notifier& notifier, std::size_t
     if (text.rfind("Calculation error", 0) == 0 || text.rfind("ERROR in Calculation", 0) == 0) boxes.push_back(text);
   }
   return boxes;
+}
+
+// Runs every window action in turn and checks the boxes each brings: on a failing case exactly one,
+// saying the failure of the run the action left (`currentFailure`, "" when that run passed); on a
+// passing case none.
+template <class Harness>
+void ExpectBoxesPerAction(Harness& h, const ActionControls& controls, bool failing,
+                          const std::function<std::string()>& currentFailure) {
+  for (const UserActionCase& action : WindowActions(h, controls)) {
+    SCOPED_TRACE(action.name);
+    const std::size_t before = h.notifier.messages.size();
+    action.act();
+    const std::string failure = currentFailure();
+    EXPECT_EQ(!failure.empty(), failing) << failure;
+    const std::vector<std::string> expected = failing ? std::vector<std::string>{failure} : std::vector<std::string>{};
+    EXPECT_EQ(FailureBoxesSince(h.notifier, before), expected);
+  }
+}
+
+// Opens a table profile dialog through its menu item and, inside it, picks the next catalogue row
+// and clicks OK as the user does. Returns the failure boxes counted from the menu click on: when
+// the dialog has opened, after the pick, and once the dialog has closed.
+template <class Harness>
+std::vector<std::size_t> FailureBoxesOfOpenPickAndOk(Harness& h, const char* menuItem) {
+  const std::size_t before = h.notifier.messages.size();
+  std::vector<std::size_t> seen;
+  h.modal.script = [&](QDialog& dialog) {
+    auto& profile = dynamic_cast<profiles::ProfileDialog&>(dialog);
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    seen.push_back(FailureBoxesSince(h.notifier, before).size());
+    QTest::keyClick(profile.catalogueList(), Qt::Key_Down);
+    seen.push_back(FailureBoxesSince(h.notifier, before).size());
+    QTest::mouseClick(profile.okButton(), Qt::LeftButton);
+    return dialog.result();
+  };
+  ClickMenuItem(*h.window, *h.window->menuAction(QString::fromLatin1(menuItem)));
+  h.modal.script = nullptr;
+  seen.push_back(FailureBoxesSince(h.notifier, before).size());
+  return seen;
 }
 
 }  // namespace stiffener::testing
