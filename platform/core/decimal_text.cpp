@@ -102,20 +102,21 @@ ParseStatus parseAs(std::string_view text, char decimalSeparator, T& result) {
 
 }  // namespace
 
-ParseResult parse(std::string_view text, char decimalSeparator) {
-  ParseResult result;
-  double value = 0;
+namespace {
+template <class Result>
+Result parseTo(std::string_view text, char decimalSeparator) {
+  Result result;
+  decltype(result.value) value = 0;
   result.status = parseAs(text, decimalSeparator, value);
   if (result.status == ParseStatus::Ok) result.value = value;
   return result;
 }
+}  // namespace
+
+ParseResult parse(std::string_view text, char decimalSeparator) { return parseTo<ParseResult>(text, decimalSeparator); }
 
 SingleParseResult parseSingle(std::string_view text, char decimalSeparator) {
-  SingleParseResult result;
-  float value = 0;
-  result.status = parseAs(text, decimalSeparator, value);
-  if (result.status == ParseStatus::Ok) result.value = value;
-  return result;
+  return parseTo<SingleParseResult>(text, decimalSeparator);
 }
 
 namespace {

@@ -142,19 +142,13 @@ TEST(FreeEdgeProjectFile, FileRoundTripOnDisk) {
 // every field kind of the file.
 TEST(FreeEdgeProjectFile, ExtremeValuesOfEveryFieldKindSaveAndReopen) {
   using platform::ExpectExtremesReopen;
-  const std::function<std::string(const FreeEdgePlateCase&)> save = [](const FreeEdgePlateCase& c) {
-    return ProjectFileText(c);
-  };
-  const std::function<void(std::string, FreeEdgePlateCase&)> open = [](std::string text, FreeEdgePlateCase& c) {
-    ReadProjectText(std::move(text), c);
-  };
   const FreeEdgePlateCase base = Defaults();
   ExpectExtremesReopen<FreeEdgePlateCase, float>("gm", base, [](FreeEdgePlateCase& c) -> float& { return c.gm; },
-                                                 platform::kExtremeSingles, save, open);
+                                                 platform::kExtremeSingles, ProjectFileText, ReadProjectText);
   ExpectExtremesReopen<FreeEdgePlateCase, std::int16_t>(
-      "grade", base, [](FreeEdgePlateCase& c) -> std::int16_t& { return c.grade; }, platform::kExtremeInt16, save, open);
+      "grade", base, [](FreeEdgePlateCase& c) -> std::int16_t& { return c.grade; }, platform::kExtremeInt16, ProjectFileText, ReadProjectText);
   ExpectExtremesReopen<FreeEdgePlateCase, std::int32_t>(
-      "E", base, [](FreeEdgePlateCase& c) -> std::int32_t& { return c.E; }, platform::kExtremeInt32, save, open);
+      "E", base, [](FreeEdgePlateCase& c) -> std::int32_t& { return c.E; }, platform::kExtremeInt32, ProjectFileText, ReadProjectText);
 }
 
 }  // namespace

@@ -211,18 +211,14 @@ TEST(ProjectFile, WritesPointsOnAGermanSystem) {
 TEST(ProjectFile, ExtremeValuesOfEveryFieldKindSaveAndReopen) {
   using girder::GirderCase;
   using platform::ExpectExtremesReopen;
-  const std::function<std::string(const GirderCase&)> save = [](const GirderCase& c) { return ProjectFileText(c); };
-  const std::function<void(std::string, GirderCase&)> open = [](std::string text, GirderCase& c) {
-    ReadProjectText(std::move(text), c);
-  };
   const GirderCase base = defaults();
   ExpectExtremesReopen<GirderCase, float>("gm", base, [](GirderCase& c) -> float& { return c.gm; },
-                                          platform::kExtremeSingles, save, open);
+                                          platform::kExtremeSingles, ProjectFileText, ReadProjectText);
   ExpectExtremesReopen<GirderCase, double>("M1", base, [](GirderCase& c) -> double& { return c.M1; },
-                                           platform::kExtremeDoubles, save, open);
+                                           platform::kExtremeDoubles, ProjectFileText, ReadProjectText);
   ExpectExtremesReopen<GirderCase, std::int16_t>(
       "girder HP catalogue row", base, [](GirderCase& c) -> std::int16_t& { return c.girder.catalogueRow.HP; },
-      platform::kExtremeInt16, save, open);
+      platform::kExtremeInt16, ProjectFileText, ReadProjectText);
 }
 
 }  // namespace

@@ -90,19 +90,15 @@ TEST(PlateProjectFile, AMissingFileIsSaidApart) {
 TEST(PlateProjectFile, ExtremeValuesOfEveryFieldKindSaveAndReopen) {
   using plate::PlateCase;
   using platform::ExpectExtremesReopen;
-  const std::function<std::string(const PlateCase&)> save = [](const PlateCase& c) { return ProjectFileText(c); };
-  const std::function<void(std::string, PlateCase&)> open = [](std::string text, PlateCase& c) {
-    ReadProjectText(std::move(text), c);
-  };
   const PlateCase base = DefaultCase();
   ExpectExtremesReopen<PlateCase, float>("gm", base, [](PlateCase& c) -> float& { return c.gm; },
-                                         platform::kExtremeSingles, save, open);
+                                         platform::kExtremeSingles, ProjectFileText, ReadProjectText);
   ExpectExtremesReopen<PlateCase, double>("Sigx1", base, [](PlateCase& c) -> double& { return c.Sigx1; },
-                                          platform::kExtremeDoubles, save, open);
+                                          platform::kExtremeDoubles, ProjectFileText, ReadProjectText);
   ExpectExtremesReopen<PlateCase, std::int16_t>("fy", base, [](PlateCase& c) -> std::int16_t& { return c.fy; },
-                                                platform::kExtremeInt16, save, open);
+                                                platform::kExtremeInt16, ProjectFileText, ReadProjectText);
   ExpectExtremesReopen<PlateCase, std::int32_t>("E", base, [](PlateCase& c) -> std::int32_t& { return c.E; },
-                                                platform::kExtremeInt32, save, open);
+                                                platform::kExtremeInt32, ProjectFileText, ReadProjectText);
 }
 
 }  // namespace

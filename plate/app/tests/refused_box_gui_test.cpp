@@ -1,8 +1,6 @@
 // File > Save, Save As and Print while the box being edited holds a text it refuses: each stops
 // with the box's one message, the focus in the box and nothing written or printed; with a number
 // in the box each runs.
-#include <QAction>
-
 #include <gtest/gtest.h>
 
 #include "plate/app/tests/support/fenra1_window_fixture.h"
@@ -11,38 +9,23 @@
 namespace fenra1::testing {
 namespace {
 
-using stiffener::testing::CommandProbe;
-using stiffener::testing::FileText;
+using stiffener::testing::RefusedBoxCheck;
 
 TEST(Fenra1RefusedBox, SaveAndPrintStopUntilTheBoxHoldsANumber) {
-  for (const stiffener::testing::RefusedText& refused : stiffener::testing::kRefusedTexts) {
-    SCOPED_TRACE(std::string("system writes ") + refused.systemOnePointOne);
-    WindowOptions options;
-    options.systemOnePointOne = refused.systemOnePointOne;
-    Fenra1Harness h(options);
-    ASSERT_TRUE(h.start());
-    bool printed = false;
-    h.commands->setPrintCommand([&] { printed = true; });
-
-    // Saved once, so that Save writes in place without asking.
-    const std::string path = h.path("kept.fenra1");
-    h.fileDialogs.answer(path);
-    h.window->menuAction("mnusave")->trigger();
-    const std::string before = FileText(path);
-    ASSERT_FALSE(before.empty());
-    const std::size_t dialogsBefore = h.fileDialogs.shown().size();
-    const float tBefore = h.session.record.t;
-
-    const std::vector<CommandProbe> commands = {
-        {"mnusave", [&] { return FileText(path) != before; }},
-        {"mnusaveas", [&] { return h.fileDialogs.shown().size() != dialogsBefore; }},
-        {"mnuprint", [&] { return printed; }},
-    };
-    ExpectCommandsStopOnTheRefusedBox(h, "it", refused.typed, commands);
-    EXPECT_EQ(h.session.record.t, tBefore) << "the refused text stored nothing";
-
-    ExpectCommandsRunOnAnAcceptedBox(h, "it", "12", commands);
-  }
+  bool printed = false;
+  stiffener::testing::ExpectCommandsStopWhileTheBoxRefusesItsText<Fenra1Harness>(
+      [](const char* system) {
+        WindowOptions options;
+        options.systemOnePointOne = system;
+        auto h = std::make_unique<Fenra1Harness>(options);
+        return h->start() ? std::move(h) : nullptr;
+      },
+      [&](Fenra1Harness& h) {
+        printed = false;
+        h.commands->setPrintCommand([&] { printed = true; });
+        return RefusedBoxCheck{"it", h.path("kept.fenra1"), [&h] { return h.session.record.t; },
+                               {{"mnuprint", [&] { return printed; }}}, {}};
+      });
 }
 
 }  // namespace

@@ -57,12 +57,12 @@ inline const std::vector<Extreme<double>> kExtremeDoubles = {
     {-0.0, -0.0},
 };
 
-// Sets the field (reached through `field`) of `base` to each extreme, saves with `save`, reopens
-// the text with `open` into a fresh copy of `base`, and saves that again.
-template <class Case, class T>
+// Sets the field (reached through `field`) of `base` to each extreme, saves with `save` (the case
+// to its text), reopens the text with `open` (text and case) into a fresh copy of `base`, and
+// saves that again.
+template <class Case, class T, class Save, class Open>
 void ExpectExtremesReopen(const char* name, const Case& base, const std::function<T&(Case&)>& field,
-                          const std::vector<Extreme<T>>& extremes, const std::function<std::string(const Case&)>& save,
-                          const std::function<void(std::string, Case&)>& open) {
+                          const std::vector<Extreme<T>>& extremes, Save save, Open open) {
   for (const Extreme<T>& extreme : extremes) {
     std::ostringstream shown;
     shown << name << " = " << std::setprecision(17) << +extreme.value;

@@ -294,18 +294,14 @@ TEST(CopySavedFields, CopiesTheSavedFieldsOnly) {
 // opens again, as every field kind of the file.
 TEST(ProjectFileRoundTrip, ExtremeValuesOfEveryFieldKindSaveAndReopen) {
   using platform::ExpectExtremesReopen;
-  const std::function<std::string(const StiffenerCase&)> save = [](const StiffenerCase& c) { return ProjectFileText(c); };
-  const std::function<void(std::string, StiffenerCase&)> open = [](std::string text, StiffenerCase& c) {
-    ReadProjectText(std::move(text), c);
-  };
   const StiffenerCase base = StartUpCase();
   ExpectExtremesReopen<StiffenerCase, float>("Sigx2", base, [](StiffenerCase& c) -> float& { return c.Sigx2; },
-                                             platform::kExtremeSingles, save, open);
+                                             platform::kExtremeSingles, ProjectFileText, ReadProjectText);
   ExpectExtremesReopen<StiffenerCase, double>("Sigx1", base, [](StiffenerCase& c) -> double& { return c.Sigx1; },
-                                              platform::kExtremeDoubles, save, open);
+                                              platform::kExtremeDoubles, ProjectFileText, ReadProjectText);
   ExpectExtremesReopen<StiffenerCase, std::int16_t>(
       "HP catalogue row", base, [](StiffenerCase& c) -> std::int16_t& { return c.catalogueRow.HP; },
-      platform::kExtremeInt16, save, open);
+      platform::kExtremeInt16, ProjectFileText, ReadProjectText);
 }
 
 }  // namespace
