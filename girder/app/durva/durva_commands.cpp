@@ -32,10 +32,7 @@ void DurvaCommands::print() {
     return;
   }
   // A report never mixes the inputs with the results of other inputs.
-  report::PrintReport(*ports.printer, *ports.notifier, reportPage_, [this] {
-    window_.commitPendingInput();
-    return true;
-  });
+  report::PrintReport(*ports.printer, *ports.notifier, reportPage_, [this] { return window_.commitPendingInput(); });
 }
 
 void DurvaCommands::readScratch(const std::filesystem::path& path) {

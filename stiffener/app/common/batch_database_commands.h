@@ -43,15 +43,17 @@ class BatchDatabaseCommands : public QObject {
     std::string Entry::*entryName;
   };
 
+  // Both menu items commit the box being edited first; a box that refuses its text keeps the
+  // dialog closed.
   void openDatabaseMenu() {
-    window_.commitPendingInput();
+    if (!window_.commitPendingInput()) return;
     chosenEntry() = 0;
     Dialog dialog(&window_);
     runDialog(dialog);
   }
 
   void backToDatabaseMenu() {
-    window_.commitPendingInput();
+    if (!window_.commitPendingInput()) return;
     Dialog dialog(&window_);
     dialog.setWindowTitle(caption(window_.session().CurrentFile));
     showChosenEntry(dialog);
