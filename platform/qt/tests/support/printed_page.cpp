@@ -39,18 +39,6 @@ class LineRecordingTarget : public PrinterDrawTarget {
   std::vector<PrintedLine>& lines_;
 };
 
-class RecordingJob : public PrintJob {
- public:
-  RecordingJob(QPrinter& printer, std::vector<PrintedLine>& lines) : target_(printer, lines) {}
-  bool begin(std::string& error) { return target_.begin(error); }
-  DrawTarget& page() override { return target_; }
-  bool endDocument(std::string& error) override { return target_.end(error); }
-  void abort() override { target_.abort(); }
-
- private:
-  LineRecordingTarget target_;
-};
-
 // Ink is what a reader sees as line: clearly darker than the paper.
 constexpr int kInkGray = 160;
 // Pixels left out at either end of a traced line, where its cap or a corner joins.
@@ -106,21 +94,16 @@ std::vector<PrintedLine> SolidLinesBeside(const std::vector<PrintedLine>& lines,
   return beside;
 }
 
-PdfLinePrinter::PdfLinePrinter(const QString& pdfFile, int copies)
-    : printer_(makePrinter()), copies_(copies) {
-  printer_->setOutputFormat(QPrinter::PdfFormat);
-  printer_->setOutputFileName(pdfFile);
+PdfLinePrinter::PdfLinePrinter(const QString& pdfFile, int copies) : copies_(copies) {
+  printer().setOutputFormat(QPrinter::PdfFormat);
+  printer().setOutputFileName(pdfFile);
 }
-
-PdfLinePrinter::~PdfLinePrinter() = default;
 
 std::optional<PrintChoice> PdfLinePrinter::showPrinterDialog() { return PrintChoice{copies_}; }
 
-std::unique_ptr<PrintJob> PdfLinePrinter::beginJob(std::string& error) {
+std::unique_ptr<PrinterDrawTarget> PdfLinePrinter::makePageTarget(QPrinter& printer) {
   lines_.clear();
-  auto job = std::make_unique<RecordingJob>(*printer_, lines_);
-  if (!job->begin(error)) return nullptr;
-  return job;
+  return std::make_unique<LineRecordingTarget>(printer, lines_);
 }
 
 double InkTrace::inked() const {

@@ -14,9 +14,7 @@
 #include <QStringList>
 
 #include "platform/core/draw_target_base.h"
-#include "platform/core/ports/print_provider.h"
-
-class QPrinter;
+#include "platform/qt/qt_print_provider.h"
 
 namespace platform::printed_page {
 
@@ -42,22 +40,20 @@ std::optional<PrintedLine> LineBetween(const std::vector<PrintedLine>& lines, De
 std::vector<PrintedLine> SolidLinesBeside(const std::vector<PrintedLine>& lines,
                                           const PrintedLine& line, double withinDots);
 
-// A printer provider whose dialog is answered with a number of copies and PDF output to a
+// Qt's printer provider with its dialog answered by a number of copies and PDF output to a
 // file. Each job draws with Qt's printer target and records the lines of its page; lines()
 // holds those of the last job.
-class PdfLinePrinter : public PrintProvider {
+class PdfLinePrinter : public QtPrintProvider {
  public:
   explicit PdfLinePrinter(const QString& pdfFile, int copies = 1);
-  ~PdfLinePrinter() override;
 
   std::optional<PrintChoice> showPrinterDialog() override;
-  std::unique_ptr<PrintJob> beginJob(std::string& error) override;
-
-  QPrinter& printer() { return *printer_; }
   const std::vector<PrintedLine>& lines() const { return lines_; }
 
+ protected:
+  std::unique_ptr<PrinterDrawTarget> makePageTarget(QPrinter& printer) override;
+
  private:
-  std::unique_ptr<QPrinter> printer_;
   int copies_;
   std::vector<PrintedLine> lines_;
 };
