@@ -14,33 +14,21 @@
 #include "platform/core/fakes/fixed_clock.h"
 #include "platform/core/fakes/recording_notifier.h"
 #include "platform/qt/painter_draw_target.h"
-#include "platform/qt/qt_print_provider.h"
 #include "platform/qt/tests/support/printed_page.h"
 #include "stiffener/report/print_report.h"
 
 namespace freeedgeplate {
 namespace {
 
+using platform::printed_page::PdfLinePrinter;
 using platform::printed_page::RunTool;
-
-class PdfChoiceProvider : public platform::QtPrintProvider {
- public:
-  PdfChoiceProvider(const QString& file, int copies) : copies_(copies) {
-    printer().setOutputFormat(QPrinter::PdfFormat);
-    printer().setOutputFileName(file);
-  }
-  std::optional<platform::PrintChoice> showPrinterDialog() override { return platform::PrintChoice{copies_}; }
-
- private:
-  int copies_;
-};
 
 TEST(FreeEdgeReportPdf, PrintsTheCaseOnOnePagePerCopy) {
   platform::installFontSubstitutions();
   QTemporaryDir dir(qEnvironmentVariable("REPORT_PDF_DIR", QDir::tempPath()) + "/fenra2-report-XXXXXX");
   ASSERT_TRUE(dir.isValid());
   const QString pdf = dir.filePath("report.pdf");
-  PdfChoiceProvider printer(pdf, 2);
+  PdfLinePrinter printer(pdf, 2);
 
   // The start-up measurement on the same printer: an A4 page holds about 95 average widths of
   // arial 11.
@@ -83,7 +71,7 @@ TEST(FreeEdgeReportPdf, PrintsTheFreeEdgeDashedAndTheSupportedEdgesSolid) {
   QTemporaryDir dir(qEnvironmentVariable("REPORT_PDF_DIR", QDir::tempPath()) + "/fenra2-dashes-XXXXXX");
   ASSERT_TRUE(dir.isValid());
   const QString pdf = dir.filePath("report.pdf");
-  platform::printed_page::PdfLinePrinter printer(pdf);
+  PdfLinePrinter printer(pdf);
   const std::int16_t columns = plate::MeasurePrinterColumns(printer.printer());
   FreeEdgePlateCase c;
   SetCaseDefaults(c);

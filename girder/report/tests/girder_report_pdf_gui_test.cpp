@@ -11,35 +11,20 @@
 #include "girder/report/tests/support/girder_report_session.h"
 #include "platform/core/fakes/fixed_clock.h"
 #include "platform/core/fakes/recording_notifier.h"
-#include "platform/qt/qt_print_provider.h"
 #include "platform/qt/tests/support/printed_page.h"
 #include "stiffener/report/print_report.h"
 
 namespace girder {
 namespace {
 
+using platform::printed_page::PdfLinePrinter;
 using platform::printed_page::RunTool;
-
-// The Qt provider with the dialog answered as the user would: PDF output to a file, n copies.
-class PdfChoiceProvider : public platform::QtPrintProvider {
- public:
-  PdfChoiceProvider(const QString& file, int copies) : copies_(copies) {
-    printer().setOutputFormat(QPrinter::PdfFormat);
-    printer().setOutputFileName(file);
-  }
-  std::optional<platform::PrintChoice> showPrinterDialog() override {
-    return platform::PrintChoice{copies_};
-  }
-
- private:
-  int copies_;
-};
 
 TEST(GirderReportPdf, PrintsOnePageWithTheCaseAndItsResults) {
   QTemporaryDir dir{qEnvironmentVariable("REPORT_PDF_DIR", QDir::tempPath()) + "/girder-XXXXXX"};
   ASSERT_TRUE(dir.isValid());
   const QString pdf = dir.filePath("girder.pdf");
-  PdfChoiceProvider printer(pdf, 1);
+  PdfLinePrinter printer(pdf, 1);
   GirderSession session = girder_report_test::DistinctGirderSession();
   platform::FixedClock clock;
   platform::RecordingNotifier notifier;
@@ -68,7 +53,7 @@ TEST(GirderReportPdf, PrintsTheSketchesDashedLinesWithGaps) {
   QTemporaryDir dir{qEnvironmentVariable("REPORT_PDF_DIR", QDir::tempPath()) + "/girder-XXXXXX"};
   ASSERT_TRUE(dir.isValid());
   const QString pdf = dir.filePath("dashes.pdf");
-  platform::printed_page::PdfLinePrinter printer(pdf);
+  PdfLinePrinter printer(pdf);
   GirderSession session = girder_report_test::DistinctGirderSession();
   platform::FixedClock clock;
   platform::RecordingNotifier notifier;

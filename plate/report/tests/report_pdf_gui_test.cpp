@@ -9,7 +9,6 @@
 
 #include "platform/core/fakes/fixed_clock.h"
 #include "platform/core/fakes/recording_notifier.h"
-#include "platform/qt/qt_print_provider.h"
 #include "platform/qt/tests/support/printed_page.h"
 #include "plate/report/plate_report_layout.h"
 #include "plate/report/plate_report_page.h"
@@ -21,20 +20,8 @@
 namespace plate {
 namespace {
 
+using platform::printed_page::PdfLinePrinter;
 using platform::printed_page::RunTool;
-
-// The Qt provider with the dialog answered as the user would: PDF output to a file on A4.
-class PdfChoiceProvider : public platform::QtPrintProvider {
- public:
-  explicit PdfChoiceProvider(const QString& file) {
-    printer().setOutputFormat(QPrinter::PdfFormat);
-    printer().setOutputFileName(file);
-    printer().setPageSize(QPageSize(QPageSize::A4));
-  }
-  std::optional<platform::PrintChoice> showPrinterDialog() override {
-    return platform::PrintChoice{1};
-  }
-};
 
 class PlateReportPdf : public ::testing::Test {
  protected:
@@ -46,7 +33,8 @@ class PlateReportPdf : public ::testing::Test {
 
 TEST_F(PlateReportPdf, TheGridIsTheAverageCharactersAcrossA4InTheReportFont) {
   ASSERT_TRUE(dir.isValid());
-  PdfChoiceProvider printer(dir.filePath("unused.pdf"));
+  PdfLinePrinter printer(dir.filePath("unused.pdf"));
+  printer.printer().setPageSize(QPageSize(QPageSize::A4));
   // Measured without starting a job: nothing is written.
   EXPECT_EQ(MeasurePrinterColumns(printer.printer()), kFallbackReportColumns);
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("unused.pdf")));
@@ -55,7 +43,8 @@ TEST_F(PlateReportPdf, TheGridIsTheAverageCharactersAcrossA4InTheReportFont) {
 TEST_F(PlateReportPdf, PrintsOnePageWithTheCaseItsResultsAndTheSketch) {
   ASSERT_TRUE(dir.isValid());
   const QString pdf = dir.filePath("report.pdf");
-  PdfChoiceProvider printer(pdf);
+  PdfLinePrinter printer(pdf);
+  printer.printer().setPageSize(QPageSize(QPageSize::A4));
   const std::int16_t columns = MeasurePrinterColumns(printer.printer());
   auto result = report::PrintReport(printer, notifier, [&](platform::DrawTarget& page) {
     PrintReportPage(page, session, columns, clock);
@@ -80,19 +69,8 @@ TEST_F(PlateReportPdf, PrintsOnePageWithTheCaseItsResultsAndTheSketch) {
   // Nothing of the grid runs past the right end of the printable area.
   for (const QString& line : text.split('\n'))
     EXPECT_LE(line.size(), 130) << line.toStdString();
-}
 
-// The plate's inner edge line, dashed one unit inside its solid outline, keeps its gaps on paper.
-TEST_F(PlateReportPdf, PrintsTheInnerPlateEdgeDashedInsideTheSolidOutline) {
-  ASSERT_TRUE(dir.isValid());
-  const QString pdf = dir.filePath("dashes.pdf");
-  platform::printed_page::PdfLinePrinter printer(pdf);
-  printer.printer().setPageSize(QPageSize(QPageSize::A4));
-  const std::int16_t columns = MeasurePrinterColumns(printer.printer());
-  auto result = report::PrintReport(printer, notifier, [&](platform::DrawTarget& page) {
-    PrintReportPage(page, session, columns, clock);
-  });
-  ASSERT_EQ(result.outcome, report::PrintOutcome::Printed);
+  // The plate's inner edge line, dashed one unit inside its solid outline, keeps its gaps.
   auto rendered = platform::printed_page::RenderedPage::Render(pdf, printer.printer());
   ASSERT_TRUE(rendered);
   const auto sketch = platform::UserScale::fromRect(0, kSketchScaleHeight, kSketchScaleWidth,

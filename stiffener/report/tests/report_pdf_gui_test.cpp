@@ -8,7 +8,6 @@
 
 #include "platform/core/fakes/fixed_clock.h"
 #include "platform/core/fakes/recording_notifier.h"
-#include "platform/qt/qt_print_provider.h"
 #include "platform/qt/tests/support/printed_page.h"
 #include "stiffener/report/print_report.h"
 #include "stiffener/report/stiffener_report_page.h"
@@ -17,22 +16,8 @@
 namespace stiffener {
 namespace {
 
+using platform::printed_page::PdfLinePrinter;
 using platform::printed_page::RunTool;
-
-// The Qt provider with the dialog answered as the user would: PDF output to a file, n copies.
-class PdfChoiceProvider : public platform::QtPrintProvider {
- public:
-  PdfChoiceProvider(const QString& file, int copies) : copies_(copies) {
-    printer().setOutputFormat(QPrinter::PdfFormat);
-    printer().setOutputFileName(file);
-  }
-  std::optional<platform::PrintChoice> showPrinterDialog() override {
-    return platform::PrintChoice{copies_};
-  }
-
- private:
-  int copies_;
-};
 
 class StiffenerReportPdf : public ::testing::Test {
  protected:
@@ -50,7 +35,7 @@ class StiffenerReportPdf : public ::testing::Test {
 TEST_F(StiffenerReportPdf, PrintsOnePageWithTheProjectAndItsResults) {
   ASSERT_TRUE(dir.isValid());
   const QString pdf = dir.filePath("report.pdf");
-  PdfChoiceProvider printer(pdf, 1);
+  PdfLinePrinter printer(pdf, 1);
   auto result = print(printer);
   ASSERT_EQ(result.outcome, report::PrintOutcome::Printed)
       << (notifier.messages.empty() ? "" : notifier.messages[0].text);
@@ -71,7 +56,7 @@ TEST_F(StiffenerReportPdf, PrintsOnePageWithTheProjectAndItsResults) {
 TEST_F(StiffenerReportPdf, PrintsTheSketchesDashedLinesWithGaps) {
   ASSERT_TRUE(dir.isValid());
   const QString pdf = dir.filePath("dashes.pdf");
-  platform::printed_page::PdfLinePrinter printer(pdf);
+  PdfLinePrinter printer(pdf);
   ASSERT_EQ(print(printer).outcome, report::PrintOutcome::Printed);
   auto rendered = platform::printed_page::RenderedPage::Render(pdf, printer.printer());
   ASSERT_TRUE(rendered);
@@ -86,7 +71,7 @@ TEST_F(StiffenerReportPdf, PrintsTheSketchesDashedLinesWithGaps) {
 
 TEST_F(StiffenerReportPdf, AJobThatCannotStartIsReported) {
   ASSERT_TRUE(dir.isValid());
-  PdfChoiceProvider printer(dir.filePath("no such folder/report.pdf"), 2);
+  PdfLinePrinter printer(dir.filePath("no such folder/report.pdf"), 2);
   auto result = print(printer);
   EXPECT_EQ(result.outcome, report::PrintOutcome::Failed);
   EXPECT_EQ(result.jobsSent, 0);
