@@ -40,15 +40,23 @@ const OutsideCase kComputedFromHeldDimensions[] = {
     {"StiffenerFlatBar", Member::Stiffener, pt::FlatBarTable, 1, {100, 0, 8, 0}},
 };
 
-class CatalogueRowOutsideTest : public test_support::GirderFixture, public ::testing::WithParamInterface<OutsideCase> {
+// Girder and stiffener of another file opened before, checked.
+class EarlierSections : public test_support::GirderFixture {
  protected:
-  CatalogueRowOutsideTest() {
+  EarlierSections() {
     record().s = 600;
     record().t = 20;
-    // Another section first, as the file opened before would have left it.
+    selectEarlierSections();
+  }
+  void selectEarlierSections() {
     SelectGirder(pt::TBuiltUp, 600, 200, 12, 20);
     SelectStiffener(pt::LBuiltUp, 250, 90, 10, 14);
+    Calculate(session);
   }
+};
+
+class CatalogueRowOutsideTest : public EarlierSections, public ::testing::WithParamInterface<OutsideCase> {
+ protected:
 
   void hold(const OutsideCase& c) {
     if (c.member == Member::Girder) {
@@ -93,9 +101,7 @@ TEST_P(CatalogueRowOutsideTest, TheSectionIsTheOneOfTheHeldDimensions) {
   const Shown reference = runAndRead(c);
   ASSERT_EQ(session.CalculationError, 0) << session.CalculationFailure;
 
-  SelectGirder(pt::TBuiltUp, 600, 200, 12, 20);
-  SelectStiffener(pt::LBuiltUp, 250, 90, 10, 14);
-  Calculate(session);
+  selectEarlierSections();
   hold(c);
   stiffener::chosenRow(rows(c), kind) = 99;
   EXPECT_EQ(select(c), ProfileSelection::RowOutsideCatalogue);
@@ -119,16 +125,7 @@ TEST_P(CatalogueRowOutsideTest, TheSectionIsTheOneOfTheHeldDimensions) {
 INSTANTIATE_TEST_SUITE_P(Members, CatalogueRowOutsideTest, ::testing::ValuesIn(kComputedFromHeldDimensions),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class HPRowOutsideTest : public test_support::GirderFixture {
- protected:
-  HPRowOutsideTest() {
-    record().s = 600;
-    record().t = 20;
-    SelectGirder(pt::TBuiltUp, 600, 200, 12, 20);
-    SelectStiffener(pt::LBuiltUp, 250, 90, 10, 14);
-    Calculate(session);
-  }
-};
+using HPRowOutsideTest = EarlierSections;
 
 TEST_F(HPRowOutsideTest, TheGirderHasNoSectionAndTheCheckAsksForItsProfile) {
   record().girderType = pt::HPTable;
@@ -171,7 +168,7 @@ TEST_F(HPRowOutsideTest, TheStiffenerToo) {
 }
 
 // Only the row of the catalogue a member's type uses counts.
-TEST_F(HPRowOutsideTest, RowsOfOtherCataloguesAreNotLookedAt) {
+TEST_F(EarlierSections, RowsOfOtherCataloguesAreNotLookedAt) {
   for (auto* rows : {&record().girder.catalogueRow, &record().stiffener.catalogueRow}) {
     rows->HP = 99;
     rows->L = 99;
@@ -186,7 +183,7 @@ TEST_F(HPRowOutsideTest, RowsOfOtherCataloguesAreNotLookedAt) {
 }
 
 // Girder and stiffener both outside: one note with a paragraph for each, the girder first.
-TEST_F(HPRowOutsideTest, OneNoteNamesBothMembers) {
+TEST_F(EarlierSections, OneNoteNamesBothMembers) {
   record().girderType = pt::LTable;
   record().girder.catalogueRow.L = 41;
   record().stiffenerType = pt::FlatBarTable;
@@ -200,7 +197,7 @@ TEST_F(HPRowOutsideTest, OneNoteNamesBothMembers) {
 }
 
 // A section computed for other dimensions than the case holds is never checked.
-TEST_F(HPRowOutsideTest, DimensionsChangedSinceTheSelectionFailTheRun) {
+TEST_F(EarlierSections, DimensionsChangedSinceTheSelectionFailTheRun) {
   record().girder.H = 650;
   Calculate(session);
   EXPECT_EQ(session.CalculationError, 1);
