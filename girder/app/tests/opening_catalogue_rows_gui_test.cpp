@@ -112,6 +112,20 @@ TEST_P(OpeningCatalogueRows, AFileWhoseRowIsNotLoadedShowsItsOwnSection) {
 INSTANTIATE_TEST_SUITE_P(Members, OpeningCatalogueRows, ::testing::ValuesIn(kRowCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A recent file is an opening too: it says the row once more, once.
+TEST(OpeningCatalogueRowsFromTheRecentList, SaysTheRowOnce) {
+  DurvaWindowHarness h;
+  ASSERT_TRUE(h.start());
+  open(h, h.folder.write("b.durva", projectText(Member::Girder, pt::LTable, 99)));
+  open(h, h.folder.write("a.durva", projectText(Member::Girder, pt::LTable, 1)));
+  h.notifier.messages.clear();
+  h.window->menuAction("mnurecentfile2")->trigger();
+  ASSERT_EQ(h.session.CurrentFile, h.folder.file("b.durva"));
+  ASSERT_EQ(h.notifier.messages.size(), 1u);
+  EXPECT_EQ(h.notifier.texts().front().rfind("The girder's profile row 99 is not in lprof.dat", 0), 0u);
+  EXPECT_EQ(h.control<QLabel>("girderprof")->text().toStdString(), "L 560x180x12.0x18.0");
+}
+
 class OpeningHPRows : public ::testing::TestWithParam<Member> {
  protected:
   void SetUp() override { ASSERT_TRUE(h.start()); }
