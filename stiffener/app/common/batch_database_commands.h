@@ -48,6 +48,7 @@ class BatchDatabaseCommands : public QObject {
   void openDatabaseMenu() {
     if (!window_.commitPendingInput()) return;
     chosenEntry() = 0;
+    dialogOpening();
     Dialog dialog(&window_);
     runDialog(dialog);
   }
@@ -55,6 +56,7 @@ class BatchDatabaseCommands : public QObject {
   void backToDatabaseMenu() {
     if (!window_.commitPendingInput()) return;
     Dialog dialog(&window_);
+    dialogOpening();
     dialog.setWindowTitle(caption(window_.session().CurrentFile));
     showChosenEntry(dialog);
     runDialog(dialog);
@@ -117,6 +119,8 @@ class BatchDatabaseCommands : public QObject {
     window_.menuAction("mnuolddatabase")->setVisible(false);
   }
 
+  // Runs as either menu command opens the dialog, before anything is loaded into the case.
+  virtual void dialogOpening() {}
   // Reads a batch input file against the session's catalogue.
   virtual DatabaseReadResult<Database> readInputFile(const std::string& path) = 0;
   // The store read from a file replaces the one held. A list shorter than the last one: the
