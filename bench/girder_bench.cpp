@@ -145,6 +145,9 @@ void BM_GirderBatchRunOf1000Entries(benchmark::State& state) {
     bench.view.clearLog();
   }
 }
-BENCHMARK(BM_GirderBatchRunOf1000Entries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GirderBatchRunOf1000Entries)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -118,6 +118,9 @@ void BM_StiffenerBatchRunOf1000Entries(benchmark::State& state) {
     notifier.messages.clear();
   }
 }
-BENCHMARK(BM_StiffenerBatchRunOf1000Entries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StiffenerBatchRunOf1000Entries)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
