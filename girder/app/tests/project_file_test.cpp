@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -199,7 +200,9 @@ TEST(ProjectFile, AMissingFileIsItsOwnError) {
 TEST(ProjectFile, WritesPointsOnAGermanSystem) {
   const char* old = std::setlocale(LC_ALL, nullptr);
   const std::string saved = old ? old : "C";
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+  const char* locpath = std::getenv("LOCPATH");
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+      << "the de_DE.UTF-8 locale is missing (LOCPATH=" << (locpath ? locpath : "unset") << ")";
   const auto text = ProjectFileText(defaults());
   std::setlocale(LC_ALL, saved.c_str());
   EXPECT_NE(text.find("\r\n1.15\r\n"), std::string::npos);
