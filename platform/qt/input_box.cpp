@@ -49,7 +49,10 @@ void InputBox::focusOutEvent(QFocusEvent* event) {
   runLeaving();
 }
 
-void InputBox::commit() { runLeaving(); }
+bool InputBox::commit() {
+  runLeaving();
+  return acceptedItsText();
+}
 
 void InputBox::runLeaving() {
   if (leavingDepth > 0) return;

@@ -41,6 +41,7 @@ void NumericField::notify(const std::string& text) {
 }
 
 void NumericField::mismatch() {
+  refused_ = true;
   notify(kInputMismatch);
   setFocus(Qt::OtherFocusReason);
 }
@@ -67,6 +68,7 @@ bool NumericField::readAndStore() {
 }
 
 void NumericField::enterPressed() {
+  refused_ = false;
   try {
     if (!readAndStore()) return;
     if (settings_.firstRejection) {
@@ -87,6 +89,7 @@ void NumericField::enterPressed() {
 }
 
 void NumericField::left() {
+  refused_ = false;
   try {
     if (!readAndStore()) return;
     bool rejected = false;
