@@ -16,15 +16,7 @@ using stiffener::testing::FrameLayout;
 using stiffener::testing::LayoutOf;
 using stiffener::testing::MovedControls;
 
-class ResultLabels : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(h.start()); }
-  void typeAndLeave(const char* box, const char* typed) {
-    h.typeInto(box, typed);
-    h.pressTab(box);
-  }
-  Fenra2WindowHarness h;
-};
+using ResultLabels = stiffener::testing::StartedOutputFrame<Fenra2WindowHarness>;
 
 TEST_F(ResultLabels, EveryResultLabelHoldsTheWidestTextOfItsPattern) {
   stiffener::testing::ExpectEveryValueLabelHoldsItsWidestTexts(*h.window);

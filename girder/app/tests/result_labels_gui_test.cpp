@@ -17,12 +17,7 @@ using stiffener::testing::FrameLayout;
 using stiffener::testing::LayoutOf;
 using stiffener::testing::MovedControls;
 
-class ResultLabels : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(h.start()); }
-  std::string shown(const char* label) { return h.control<QLabel>(label)->text().toStdString(); }
-  DurvaWindowHarness h;
-};
+using ResultLabels = stiffener::testing::StartedOutputFrame<DurvaWindowHarness>;
 
 TEST_F(ResultLabels, EveryResultLabelHoldsTheWidestTextOfItsPattern) {
   stiffener::testing::ExpectEveryValueLabelHoldsItsWidestTexts(*h.window);

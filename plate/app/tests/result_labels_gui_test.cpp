@@ -17,11 +17,7 @@ using stiffener::testing::FrameLayout;
 using stiffener::testing::LayoutOf;
 using stiffener::testing::MovedControls;
 
-class ResultLabels : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(h.start()); }
-  Fenra1Harness h;
-};
+using ResultLabels = stiffener::testing::StartedOutputFrame<Fenra1Harness>;
 
 TEST_F(ResultLabels, EveryResultLabelHoldsTheWidestTextOfItsPattern) {
   stiffener::testing::ExpectEveryValueLabelHoldsItsWidestTexts(*h.window);

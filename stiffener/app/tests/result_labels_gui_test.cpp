@@ -12,16 +12,7 @@
 namespace stiffener::testing {
 namespace {
 
-class ResultLabels : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(h.start()); }
-  void typeAndLeave(const char* box, const char* text) {
-    h.typeInto(box, text);
-    h.pressTab(box);
-  }
-  std::string shown(const char* label) { return h.control<QLabel>(label)->text().toStdString(); }
-  TavroWindowHarness h;
-};
+using ResultLabels = stiffener::testing::StartedOutputFrame<TavroWindowHarness>;
 
 TEST_F(ResultLabels, EveryResultLabelHoldsTheWidestTextOfItsPattern) {
   // The moment-only frame fr5 is hidden at start-up; its labels are laid out all the same.

@@ -19,6 +19,21 @@
 
 namespace stiffener::testing {
 
+// A program's main window, started, for the tests of its output frame.
+template <class Harness>
+class StartedOutputFrame : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(h.start()); }
+  // Types into a box and leaves it with Tab, as the user does.
+  void typeAndLeave(const char* box, const char* typed) {
+    h.typeInto(box, typed);
+    h.pressTab(box);
+  }
+  // The text a result label shows.
+  std::string shown(const char* label) { return h.template control<QLabel>(label)->text().toStdString(); }
+  Harness h;
+};
+
 // Lets the labels ask for their sizes and the frames lay them out.
 inline void SettleLayouts(QWidget& window) {
   for (int round = 0; round < 3; ++round) QApplication::processEvents();
