@@ -19,12 +19,23 @@ namespace girder {
 // The chosen row of each rolled-profile catalogue (HP, L, T, F), as the stiffener program keeps it.
 using stiffener::CatalogueRowIndex;
 
+// A member's four dimensions, as the profile selection last computed its properties from them.
+struct SectionDimensions {
+  double H = 0, B = 0, tw = 0, tf = 0;
+  bool operator==(const SectionDimensions&) const = default;
+};
+
 // The girder's cross-section: dimensions and gross properties of the bare girder.
 struct GirderSection {
   CatalogueRowIndex catalogueRow;  // chosen rows of hprof, lprof, tprof, fprof (project fields 12-15)
-  // The type code the properties below were last computed for by the profile selection; -1
-  // before any. A calculation for another type would check a section the girder does not have.
+  // The type code and the dimensions the properties below were last computed from by the profile
+  // selection; type -1 before any. A calculation for another type or other dimensions would check
+  // a section the girder does not have.
   std::int16_t appliedType = -1;
+  SectionDimensions appliedDimensions;
+  // Why the present type has no section: its HP row is not in hprof.dat, and the case does not
+  // hold the bulb's c, r and catalogue area. Empty when the properties are the type's.
+  std::string missingProfile;
   double H = 0;   // height
   double B = 0;   // flange breadth (outer width of RHS and U)
   double tw = 0;  // web thickness; wall thickness t of RHS and U
@@ -44,7 +55,9 @@ struct GirderSection {
 // The stiffener of the stiffened plate: dimensions, area and moment of inertia with its strip.
 struct StiffenerSection {
   CatalogueRowIndex catalogueRow;  // chosen rows of hprof, lprof, tprof, fprof (project fields 17-20)
-  std::int16_t appliedType = -1;   // as GirderSection::appliedType, for As and Is
+  std::int16_t appliedType = -1;   // as in GirderSection, for As and Is
+  SectionDimensions appliedDimensions;
+  std::string missingProfile;
   double H = 0;
   double B = 0;
   double tw = 0;  // web thickness; wall thickness t of RHS and U

@@ -1,5 +1,7 @@
 #include "girder/engine/girder_profile.h"
 
+#include <limits>
+
 #include "girder/engine/catalogue_row.h"
 #include "girder/engine/checked_math.h"
 #include "girder/engine/girder_tables.h"
@@ -49,15 +51,55 @@ void uProfileProperties(GirderSection& g) {
          innerB * innerH * Square(innerH / 2 - g.zc);
 }
 
+void writeDesignation(GirderSession& session, int girderType) {
+  const GirderSection& g = session.record.girder;
+  if (session.mainForm != nullptr) {
+    session.mainForm->setText("girderprof",
+                              ProfileDesignation(girderType, g.H, g.B, g.tw, g.tf, session.decimalSeparator()));
+  }
+}
+
+// An HP girder whose row the catalogue lacks: the label names the height and web the case holds,
+// and no property of an earlier section stays standing for the check, the dialogs or the report.
+void leaveWithoutSection(GirderSession& session, std::string reason) {
+  GirderCase& c = session.record;
+  GirderSection& g = c.girder;
+  writeDesignation(session, pt::HPTable);
+  constexpr double none = std::numeric_limits<double>::quiet_NaN();
+  g.A = g.g = g.Iy = g.Iz = g.hw = g.Aw = g.zc = g.webRatio = none;
+  g.Af = g.flangeRatio = std::numeric_limits<float>::quiet_NaN();
+  c.governingThickness = StoreSingle(g.tw);
+  g.appliedType = pt::HPTable;
+  g.appliedDimensions = DimensionsOf(g);
+  g.missingProfile = std::move(reason) + ": choose the girder's HP profile";
+  ApplyStiffenerGrade(session, c.girderGrade);
+}
+
 }  // namespace
+
+SectionDimensions DimensionsOf(const GirderSection& g) { return {g.H, g.B, g.tw, g.tf}; }
+SectionDimensions DimensionsOf(const StiffenerSection& s) { return {s.H, s.B, s.tw, s.tf}; }
+
+bool SectionIsCurrent(const GirderSection& g, int girderType) {
+  return g.appliedType == girderType && g.appliedDimensions == DimensionsOf(g);
+}
+
+bool SectionIsCurrent(const StiffenerSection& s, int stiffenerType) {
+  return s.appliedType == stiffenerType && s.appliedDimensions == DimensionsOf(s);
+}
 
 ProfileSelection SelectGirderProfile(GirderSession& session, int girderType) {
   if (girderType < pt::LTable || girderType > pt::UProfile) return ProfileSelection::UnknownType;
   GirderCase& c = session.record;
   GirderSection& g = c.girder;
   const ChosenRow chosen = FindChosenRow(session.catalogue, g.catalogueRow, girderType);
-  if (chosen.tableType && chosen.row == nullptr) return ProfileSelection::RowOutsideCatalogue;
-  if (chosen.tableType) stiffener::CopyRowValues(chosen.kind, *chosen.row, c.girder, c.girder.A, c.c, c.r);
+  const bool rowOutside = chosen.tableType && chosen.row == nullptr;
+  if (rowOutside && chosen.kind == stiffener::CatalogueKind::HP) {
+    leaveWithoutSection(session, RowOutsideText("girder", chosen, session.catalogue));
+    return ProfileSelection::ProfileMissing;
+  }
+  // An L, T or flat-bar row the catalogue lacks keeps the dimensions the case holds.
+  if (chosen.row != nullptr) stiffener::CopyRowValues(chosen.kind, *chosen.row, c.girder, c.girder.A, c.c, c.r);
 
   // Equivalent angle of a bulb flat: a web tw over the full height and a flange of width B whose
   // area makes up the catalogue area.
@@ -90,10 +132,7 @@ ProfileSelection SelectGirderProfile(GirderSession& session, int girderType) {
       g.hw = g.H - 2 * g.tw;
       break;
   }
-  if (session.mainForm != nullptr) {
-    session.mainForm->setText("girderprof",
-                              ProfileDesignation(girderType, g.H, g.B, g.tw, g.tf, session.decimalSeparator()));
-  }
+  writeDesignation(session, girderType);
 
   g.webRatio = g.hw / g.tw;
   switch (girderType) {
@@ -120,9 +159,11 @@ ProfileSelection SelectGirderProfile(GirderSession& session, int girderType) {
   g.g = g.A * stiffener::kSteelDensity / 1000000;
 
   g.appliedType = static_cast<std::int16_t>(girderType);
+  g.appliedDimensions = DimensionsOf(g);
+  g.missingProfile.clear();
 
   ApplyStiffenerGrade(session, c.girderGrade);
-  return ProfileSelection::Applied;
+  return rowOutside ? ProfileSelection::RowOutsideCatalogue : ProfileSelection::Applied;
 }
 
 }  // namespace girder

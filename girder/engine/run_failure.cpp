@@ -6,6 +6,7 @@
 
 #include "girder/engine/checked_math.h"
 #include "girder/engine/girder_case.h"
+#include "girder/engine/girder_profile.h"
 #include "stiffener/engine/profile_type.h"
 
 namespace girder {
@@ -104,6 +105,8 @@ void InvalidateResults(GirderCase& record) {
   for (const auto& field : kResults) field.clear(record);
   for (const auto& field : kInteraction) field.clear(record);
   record.flangeClass = 0;
+  // Only open sections with a flange compute it, so it is cleared here but never required finite.
+  record.LGto = std::numeric_limits<double>::quiet_NaN();
 }
 
 void CheckResultsFinite(const GirderCase& record) {
@@ -123,14 +126,16 @@ void CheckInputs(const GirderCase& c) {
     throw CalculationFailure("the girder is neither continuous nor sniped (Sniped = " + std::to_string(c.Sniped) + ")");
   }
   const GirderSection& g = c.girder;
-  if (g.appliedType != c.girderType) {
+  if (!SectionIsCurrent(g, c.girderType)) {
     throw CalculationFailure("the girder's section was not computed for its profile type " +
                              std::to_string(c.girderType) + " (choose the girder profile again)");
   }
-  if (c.stiffener.appliedType != c.stiffenerType) {
+  if (!SectionIsCurrent(c.stiffener, c.stiffenerType)) {
     throw CalculationFailure("the stiffener's section was not computed for its profile type " +
                              std::to_string(c.stiffenerType) + " (choose the stiffener profile again)");
   }
+  if (!g.missingProfile.empty()) throw CalculationFailure(g.missingProfile);
+  if (!c.stiffener.missingProfile.empty()) throw CalculationFailure(c.stiffener.missingProfile);
   requireFinite(g.A, "the girder's area A");
   requireFinite(g.zc, "the girder's centroid");
   requireFinite(g.Iy, "the girder's moment of inertia Iy");

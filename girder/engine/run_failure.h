@@ -16,8 +16,8 @@ void CheckResultsFinite(const GirderCase& record);
 
 // Throws CalculationFailure when an input the check cannot work with is found: a type code
 // outside its range, a girder that is neither continuous nor sniped, a section that the profile
-// selection did not compute for the member's present type (its catalogue row was not loaded),
-// or gross section properties of girder or stiffener that are not finite numbers.
+// selection did not compute for the member's present type and dimensions, an HP member whose row
+// the catalogue lacks, or gross section properties of girder or stiffener that are not finite.
 void CheckInputs(const GirderCase& record);
 
 }  // namespace girder

@@ -1,5 +1,7 @@
 #include "girder/engine/stiffener_profile.h"
 
+#include <limits>
+
 #include "girder/engine/catalogue_row.h"
 #include "girder/engine/checked_math.h"
 
@@ -52,6 +54,20 @@ void stiffenerAlone(StiffenerSection& st, int type, GirderWork& w) {
   }
 }
 
+void writeDesignation(GirderSession& session, int stiffenerType) {
+  const StiffenerSection& st = session.record.stiffener;
+  if (session.mainForm != nullptr) {
+    session.mainForm->setText("stiffenerprof",
+                              ProfileDesignation(stiffenerType, st.H, st.B, st.tw, st.tf, session.decimalSeparator()));
+  }
+}
+
+void recordApplied(StiffenerSection& st, int stiffenerType, std::string missingProfile) {
+  st.appliedType = static_cast<std::int16_t>(stiffenerType);
+  st.appliedDimensions = DimensionsOf(st);
+  st.missingProfile = std::move(missingProfile);
+}
+
 }  // namespace
 
 ProfileSelection SelectStiffenerProfile(GirderSession& session, int stiffenerType) {
@@ -59,22 +75,30 @@ ProfileSelection SelectStiffenerProfile(GirderSession& session, int stiffenerTyp
   GirderCase& c = session.record;
   StiffenerSection& st = c.stiffener;
   const ChosenRow chosen = FindChosenRow(session.catalogue, st.catalogueRow, stiffenerType);
-  if (chosen.tableType && chosen.row == nullptr) return ProfileSelection::RowOutsideCatalogue;
-  if (chosen.tableType) stiffener::CopyRowValues(chosen.kind, *chosen.row, c.stiffener, c.stiffener.As, c.c, c.r);
+  const bool rowOutside = chosen.tableType && chosen.row == nullptr;
+  if (rowOutside && chosen.kind == stiffener::CatalogueKind::HP) {
+    // Without the row the case lacks the bulb's c and r and the catalogue area: no As or Is of an
+    // earlier stiffener stays standing, and the check fails until a row is chosen.
+    writeDesignation(session, stiffenerType);
+    st.As = std::numeric_limits<float>::quiet_NaN();
+    st.Is = std::numeric_limits<double>::quiet_NaN();
+    recordApplied(st, stiffenerType,
+                  RowOutsideText("stiffener", chosen, session.catalogue) + ": choose the stiffener's HP profile");
+    return ProfileSelection::ProfileMissing;
+  }
+  // An L, T or flat-bar row the catalogue lacks keeps the dimensions the case holds.
+  if (chosen.row != nullptr) stiffener::CopyRowValues(chosen.kind, *chosen.row, c.stiffener, c.stiffener.As, c.c, c.r);
   if (stiffenerType == pt::HPTable) {
     st.B = (c.c + st.tw) - 0.5 * c.r;
     st.tf = StoreSingle((st.As - st.H * st.tw) / (st.B - st.tw));
   }
 
-  if (session.mainForm != nullptr) {
-    session.mainForm->setText("stiffenerprof",
-                              ProfileDesignation(stiffenerType, st.H, st.B, st.tw, st.tf, session.decimalSeparator()));
-  }
+  writeDesignation(session, stiffenerType);
 
   stiffenerAlone(st, stiffenerType, c.work);
   c.zp = UpdateStiffenerStrip(c);
-  st.appliedType = static_cast<std::int16_t>(stiffenerType);
-  return ProfileSelection::Applied;
+  recordApplied(st, stiffenerType, {});
+  return rowOutside ? ProfileSelection::RowOutsideCatalogue : ProfileSelection::Applied;
 }
 
 double UpdateStiffenerStrip(GirderCase& c) {

@@ -1,5 +1,7 @@
 // The middle of the girder report page: stresses and forces, the stiffened plate, the closing
 // of the two-column area, the "Girder:" line and the girder's gross properties.
+#include <limits>
+
 #include "girder/engine/catalogue_row.h"
 #include "girder/report/girder_property_blocks.h"
 #include "girder/report/girder_report_rows.h"
@@ -98,6 +100,10 @@ GirderCase WithTheGirdersOwnBulb(const GirderSession& session) {
   if (chosen.row != nullptr) {
     c.c = (*chosen.row)[2];
     c.r = (*chosen.row)[3];
+  } else if (!c.girder.missingProfile.empty()) {
+    // A row the catalogue lacks (from a file): the girder has no bulb, and none of another row is
+    // printed as its own.
+    c.c = c.r = std::numeric_limits<double>::quiet_NaN();
   }
   return c;
 }

@@ -29,8 +29,13 @@ long orderOfMagnitude(std::string_view mantissa, long exponent) {
 
 }  // namespace
 
-ParseResult parse(std::string_view text, char decimalSeparator) {
-  ParseResult result;
+namespace {
+
+// Reads the text as a number of type T (double or float), rounded once from the decimal value to
+// T, so that a text that rounds to T's largest value is read as that value. A text whose value
+// lies beyond T's range is OutOfRange; one too small for T reads as zero of its sign.
+template <class T>
+ParseStatus parseAs(std::string_view text, char decimalSeparator, T& result) {
   std::size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -53,7 +58,7 @@ ParseResult parse(std::string_view text, char decimalSeparator) {
       break;
     }
   }
-  if (digits == 0) return result;
+  if (digits == 0) return ParseStatus::NotANumber;
 
   // Exponent, clamped so that absurd exponents cannot overflow the accumulator.
   long exponent = 0;
@@ -65,41 +70,53 @@ ParseResult parse(std::string_view text, char decimalSeparator) {
     for (; i < text.size() && isDigit(text[i]); ++i, ++exponentDigits) {
       if (exponent < 1000000) exponent = exponent * 10 + (text[i] - '0');
     }
-    if (exponentDigits == 0) return result;
+    if (exponentDigits == 0) return ParseStatus::NotANumber;
     if (negativeExponent) exponent = -exponent;
   }
-  if (i != text.size()) return result;
+  if (i != text.size()) return ParseStatus::NotANumber;
 
-  result.status = ParseStatus::Ok;
+  const T zero = negative ? -T(0) : T(0);
   if (!nonZero) {
-    result.value = negative ? -0.0 : 0.0;
-    return result;
+    result = zero;
+    return ParseStatus::Ok;
   }
   const long order = orderOfMagnitude(mantissa, exponent);
-  if (order > 400) {
-    result.status = ParseStatus::OutOfRange;
-    return result;
-  }
+  if (order > 400) return ParseStatus::OutOfRange;
   if (order < -400) {
-    result.value = negative ? -0.0 : 0.0;
-    return result;
+    result = zero;
+    return ParseStatus::Ok;
   }
   std::string normal = mantissa + 'e' + std::to_string(exponent);
-  double value = 0;
+  T value = 0;
   auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value,
                                    std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
-    if (order > 0) {
-      result.status = ParseStatus::OutOfRange;
-      return result;
-    }
+    if (order > 0) return ParseStatus::OutOfRange;
     value = 0;
   } else if (ec != std::errc() || end != normal.data() + normal.size()) {
-    result.status = ParseStatus::NotANumber;
-    return result;
+    return ParseStatus::NotANumber;
   }
-  result.value = negative ? -value : value;
+  result = negative ? -value : value;
+  return ParseStatus::Ok;
+}
+
+}  // namespace
+
+namespace {
+template <class Result>
+Result parseTo(std::string_view text, char decimalSeparator) {
+  Result result;
+  decltype(result.value) value = 0;
+  result.status = parseAs(text, decimalSeparator, value);
+  if (result.status == ParseStatus::Ok) result.value = value;
   return result;
+}
+}  // namespace
+
+ParseResult parse(std::string_view text, char decimalSeparator) { return parseTo<ParseResult>(text, decimalSeparator); }
+
+SingleParseResult parseSingle(std::string_view text, char decimalSeparator) {
+  return parseTo<SingleParseResult>(text, decimalSeparator);
 }
 
 namespace {

@@ -24,6 +24,15 @@ struct ParseResult {
 // a double reads as zero of its sign.
 ParseResult parse(std::string_view text, char decimalSeparator = '.');
 
+// The same text rounded once, straight from its decimal value, to single precision: a text that
+// rounds to a finite single is read (3.4028235E+38 is the largest single), one that rounds beyond
+// it is OutOfRange.
+struct SingleParseResult {
+  float value = 0;
+  ParseStatus status = ParseStatus::NotANumber;
+};
+SingleParseResult parseSingle(std::string_view text, char decimalSeparator = '.');
+
 // The significant decimal digits of a finite, non-negative value, correctly rounded to `count`
 // digits: value = 0.d1 d2 d3 ... x 10^(exponent + 1), that is d1 stands at 10^exponent. Zero
 // gives `count` zeros and exponent 0.

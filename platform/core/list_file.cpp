@@ -1,10 +1,12 @@
 #include "platform/core/list_file.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "platform/core/decimal_text.h"
@@ -78,6 +80,30 @@ double parseFileNumber(const std::string& field, const std::string& where) {
   return parsed.value;
 }
 
+float parseFileSingle(const std::string& field, const std::string& where) {
+  decimal::SingleParseResult parsed = decimal::parseSingle(field);
+  if (parsed.status == decimal::ParseStatus::NotANumber)
+    throw FileError(FileErrorKind::BadNumber, where + ": not a number: \"" + field + "\"");
+  if (parsed.status == decimal::ParseStatus::OutOfRange)
+    throw FileError(FileErrorKind::OutOfRange, where + ": number out of range for a single-precision field");
+  return parsed.value;
+}
+
+// A value near the top of the double range whose rounded text lies above the largest double
+// would not read back: its last digit is taken one step toward zero (1.79769313486231E+308).
+void stepLastDigitTowardZero(char* begin, char* end) {
+  char* mantissaEnd = std::find(begin, end, 'e');
+  for (char* c = mantissaEnd; c != begin;) {
+    --c;
+    if (*c < '0' || *c > '9') continue;
+    if (*c != '0') {
+      --*c;
+      return;
+    }
+    *c = '9';  // borrow from the digit before
+  }
+}
+
 void appendGeneral(std::string& out, double value, int significant) {
   if (!std::isfinite(value)) throw FileError(FileErrorKind::NotFinite, "a value to be written is not a number");
   if (value == 0) {  // also -0: written as the files hold it
@@ -86,6 +112,9 @@ void appendGeneral(std::string& out, double value, int significant) {
   }
   char buffer[64];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significant);
+  if (decimal::parse(std::string_view(buffer, static_cast<std::size_t>(end - buffer))).status ==
+      decimal::ParseStatus::OutOfRange)
+    stepLastDigitTowardZero(buffer, end);
   for (char* c = buffer; c != end; ++c) out += *c == 'e' ? 'E' : *c;
 }
 
@@ -163,19 +192,16 @@ std::string ListFileReader::readText() {
   return nextField(quoted, false);
 }
 
-double ListFileReader::readNumber() {
+std::string ListFileReader::numberField() {
   bool quoted = false;
   std::string field = nextField(quoted, true);
   if (quoted) throw FileError(FileErrorKind::BadNumber, lastLocation_ + ": a text where a number belongs: \"" + field + "\"");
-  return parseFileNumber(field, lastLocation_);
+  return field;
 }
 
-float ListFileReader::readSingle() {
-  double value = readNumber();
-  if (std::fabs(value) > FLT_MAX)
-    throw FileError(FileErrorKind::OutOfRange, lastLocation_ + ": number out of range for a single-precision field");
-  return static_cast<float>(value);
-}
+double ListFileReader::readNumber() { return parseFileNumber(numberField(), lastLocation_); }
+
+float ListFileReader::readSingle() { return parseFileSingle(numberField(), lastLocation_); }
 
 std::int16_t ListFileReader::readInt16() {
   double value = readNumber();
@@ -245,20 +271,33 @@ FreeFormatNumberReader FreeFormatNumberReader::fromText(std::string text) {
 bool FreeFormatNumberReader::atEnd() const { return onlyBlanksAndLineEnds(text_, pos_); }
 
 double FreeFormatNumberReader::next() {
+  std::string location;
+  std::string field = nextField(location);
+  return parseFileNumber(field, location);
+}
+
+float FreeFormatNumberReader::nextSingle() {
+  std::string location;
+  std::string field = nextField(location);
+  return parseFileSingle(field, location);
+}
+
+std::string FreeFormatNumberReader::nextField(std::string& location) {
   while (pos_ < text_.size() && (isBlank(text_[pos_]) || isLineEnd(text_[pos_]))) ++pos_;
   ++valuesRead_;
-  const std::string location = "value " + std::to_string(valuesRead_) + " (line " + std::to_string(lineAt(text_, pos_, 0, 1)) + ")";
+  location = "value " + std::to_string(valuesRead_) + " (line " + std::to_string(lineAt(text_, pos_, 0, 1)) + ")";
   if (pos_ >= text_.size()) throw FileError(FileErrorKind::PrematureEnd, "the file ends before " + location);
   const std::size_t start = pos_;
   while (pos_ < text_.size() && text_[pos_] != ',' && !isBlank(text_[pos_]) && !isLineEnd(text_[pos_])) ++pos_;
   std::string field = text_.substr(start, pos_ - start);
   consumeDelimiter(text_, pos_);
-  return parseFileNumber(field, location);
+  return field;
 }
 
 double keepSingleRounding(double value) {
-  if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return value;
-  const double single = static_cast<double>(static_cast<float>(value));
+  const std::optional<float> rounded = std::isfinite(value) ? roundToSingle(value) : std::nullopt;
+  if (!rounded) return value;
+  const double single = static_cast<double>(*rounded);
   if (single == value) return value;
   char buffer[64];
   const auto written = std::to_chars(buffer, buffer + sizeof buffer, single, std::chars_format::general, 15);

@@ -47,7 +47,7 @@ class ListFileReader {
   // Each read takes the next field; they throw FileError (PrematureEnd, BadNumber, OutOfRange).
   std::string readText();  // a quoted text without its quotes, or a bare field without its blanks
   double readNumber();
-  float readSingle();         // rounded to single precision; beyond its range is OutOfRange
+  float readSingle();         // rounded once from its text to single precision; beyond its range is OutOfRange
   std::int16_t readInt16();   // rounded half to even; beyond -32768..32767 is OutOfRange
 
   // How many fields have been read so far.
@@ -56,6 +56,7 @@ class ListFileReader {
  private:
   explicit ListFileReader(std::string text) : text_(std::move(text)) {}
   std::string nextField(bool& quoted, bool blankEndsField);
+  std::string numberField();  // the next field, which must not be a quoted text
   std::string where() const;
   std::string text_;
   std::size_t pos_ = 0;
@@ -80,7 +81,9 @@ class ListFileWriter {
   // Written in double quotes; a double quote inside becomes an apostrophe and a line end a blank,
   // so that the file always reads back field for field.
   ListFileWriter& text(std::string_view value);
-  ListFileWriter& number(double value);          // general form, 15 significant digits
+  // General form, 15 significant digits; at the top of the double range, where the rounded text
+  // would lie above the largest double, the last digit is rounded toward zero instead.
+  ListFileWriter& number(double value);
   ListFileWriter& single(float value);           // general form, 7 significant digits (8 or 9 where 7 do not read back)
   ListFileWriter& int16(std::int16_t value);
   ListFileWriter& endLine();
@@ -103,9 +106,11 @@ class FreeFormatNumberReader {
 
   bool atEnd() const;  // true when nothing but blanks and line ends is left
   double next();       // throws FileError (PrematureEnd, BadNumber, OutOfRange)
+  float nextSingle();  // the same, rounded once from its text to single precision
 
  private:
   explicit FreeFormatNumberReader(std::string text) : text_(std::move(text)) {}
+  std::string nextField(std::string& location);
   std::string text_;
   std::size_t pos_ = 0;
   std::size_t valuesRead_ = 0;

@@ -30,8 +30,16 @@ void replaceAll(std::string& text, char from, char to) {
 
 // The typed value as a single-precision number; a value beyond its range is an overflow.
 float toSingle(double value, const std::string& text) {
-  if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) throw OverflowError(text);
-  return static_cast<float>(value);
+  if (const auto single = roundToSingle(value)) return *single;
+  throw OverflowError(text);
+}
+
+// The typed decimal text rounded straight to single precision.
+float parseToSingle(std::string_view number, char separator, const std::string& text) {
+  const decimal::SingleParseResult parsed = decimal::parseSingle(number, separator);
+  if (parsed.status == decimal::ParseStatus::NotANumber) throw ConversionError(text);
+  if (parsed.status == decimal::ParseStatus::OutOfRange) throw OverflowError(text);
+  return parsed.value;
 }
 
 // Digits of an &H or &O number from i on; stops at the first character that is not one. Returns
@@ -87,9 +95,7 @@ float readLeniently(const std::string& text) {
     while (j < clean.size() && isDigit(clean[j])) exponent += clean[j++];
     if (j > start) number += exponent;
   }
-  decimal::ParseResult parsed = decimal::parse(number);
-  if (parsed.status == decimal::ParseStatus::OutOfRange) throw OverflowError(text);
-  return toSingle(parsed.value, text);
+  return parseToSingle(number, '.', text);
 }
 
 // Comma system: the whole text must be one number with the comma as decimal separator
@@ -108,10 +114,7 @@ float readStrictly(const std::string& text) {
   }
   // The decimal reader also takes D as an exponent letter; a comma system's conversion does not.
   if (body.find_first_of("Dd") != std::string_view::npos) throw ConversionError(text);
-  decimal::ParseResult parsed = decimal::parse(body, ',');
-  if (parsed.status == decimal::ParseStatus::NotANumber) throw ConversionError(text);
-  if (parsed.status == decimal::ParseStatus::OutOfRange) throw OverflowError(text);
-  return toSingle(parsed.value, text);
+  return parseToSingle(body, ',', text);
 }
 
 void checkInt16Range(double value, double rounded) {
@@ -120,6 +123,14 @@ void checkInt16Range(double value, double rounded) {
 }
 
 }  // namespace
+
+std::optional<float> roundToSingle(double value) {
+  // Half a step of the last single above FLT_MAX: from there on a value rounds to infinity.
+  constexpr double kFirstBeyondSingle = 0x1.ffffffp+127;
+  if (!(std::fabs(value) < kFirstBeyondSingle)) return std::nullopt;
+  if (std::fabs(value) > FLT_MAX) return value > 0 ? FLT_MAX : -FLT_MAX;
+  return static_cast<float>(value);
+}
 
 int DetectDecimalSeparator(const SystemDecimalFormatter& formatOnePointOne) {
   const int order = formatOnePointOne().compare("1.1");

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,6 +40,10 @@ inline char displaySeparator(int decimalSeparatorFlag) { return decimalSeparator
 // systems a value beyond the single-precision range throws OverflowError. Locale-free: the C
 // locale is never consulted.
 float ToNumber(std::string& text, int decimalSeparatorFlag);
+
+// The value rounded to single precision, or nullopt when it rounds beyond the largest single (a
+// value a little above FLT_MAX still rounds to FLT_MAX, as its decimal text does).
+std::optional<float> roundToSingle(double value);
 
 // Conversions to 16-bit integers; a non-finite or out-of-range value throws OverflowError.
 std::int16_t toInt16Rounded(double value);  // rounds half to even

@@ -51,7 +51,10 @@ void InputBox::focusOutEvent(QFocusEvent* event) {
   setCursorPosition(0);
 }
 
-void InputBox::commit() { runLeaving(); }
+bool InputBox::commit() {
+  runLeaving();
+  return acceptedItsText();
+}
 
 void InputBox::runLeaving() {
   if (leavingDepth > 0) return;

@@ -21,8 +21,9 @@ class InputBox : public QLineEdit {
   explicit InputBox(QWidget* parent = nullptr);
 
   // Runs the leaving steps now, as if the box were left (used to commit the box being edited
-  // before a command reads the case). Does nothing while another leaving handler runs.
-  void commit();
+  // before a command reads the case). Does nothing while another leaving handler runs. False when
+  // the box refused its text (it then keeps the focus and the command must not go on).
+  bool commit();
 
   // True while a leaving handler of any box runs.
   static bool leavingInProgress();
@@ -44,6 +45,9 @@ class InputBox : public QLineEdit {
   virtual void enterPressed() = 0;
   // The box was left.
   virtual void left() = 0;
+  // Whether the last Enter or leaving took the box's text (a number box refuses a text its
+  // conversion fails on).
+  virtual bool acceptedItsText() const { return true; }
 
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;

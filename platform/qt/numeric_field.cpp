@@ -42,6 +42,7 @@ void NumericField::notify(const std::string& text) {
 }
 
 void NumericField::mismatch() {
+  refused_ = true;
   notify(kInputMismatch);
   setFocus(Qt::OtherFocusReason);
 }
@@ -68,6 +69,7 @@ bool NumericField::readAndStore() {
 }
 
 void NumericField::enterPressed() {
+  refused_ = false;
   try {
     if (!readAndStore()) return;
     if (settings_.firstRejection) {
@@ -88,6 +90,7 @@ void NumericField::enterPressed() {
 }
 
 void NumericField::left() {
+  refused_ = false;
   try {
     if (!readAndStore()) return;
     bool rejected = false;

@@ -6,7 +6,8 @@
 // (sketch, recalculation), also with a rejected value unless the box says otherwise.
 //
 // A text that is no number gets "Input string mismatch ", the focus back, and leaves the field
-// and the box text as they were; so does such a failure raised inside the leaving steps. Any
+// and the box text as they were; so does such a failure raised inside the leaving steps. Such a
+// box has refused its text: a command that committed it stops. Any
 // other failure ends the handler quietly, keeping what was stored so far.
 
 #include <functional>
@@ -68,6 +69,7 @@ class NumericField : public InputBox {
  protected:
   void enterPressed() override;
   void left() override;
+  bool acceptedItsText() const override { return !refused_; }
 
  private:
   // Reads, stores and rewrites; false (with the mismatch reply done) when the text is no number.
@@ -78,6 +80,7 @@ class NumericField : public InputBox {
 
   NumericFieldContext context_;
   NumericFieldSettings settings_;
+  bool refused_ = false;  // the last Enter or leaving ended in the mismatch reply
 };
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #include "platform/qt/painter_draw_target.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include <QColor>
 #include <QFontMetricsF>
+#include <QList>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -13,25 +15,39 @@
 namespace platform {
 namespace {
 
+constexpr double kScreenDpi = 96;
+
 QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
-Qt::PenStyle toQtStyle(LineStyle style) {
+// The dash patterns of the screen's dashed and dotted lines, in pixels of a 96 dpi screen at
+// width 1: dash, gap, dash, gap, ...
+QList<qreal> screenPattern(LineStyle style) {
   switch (style) {
-    case LineStyle::Dash: return Qt::DashLine;
-    case LineStyle::Dot: return Qt::DotLine;
-    case LineStyle::DashDot: return Qt::DashDotLine;
-    case LineStyle::DashDotDot: return Qt::DashDotDotLine;
+    case LineStyle::Dash: return {4, 2};
+    case LineStyle::Dot: return {1, 2};
+    case LineStyle::DashDot: return {4, 2, 1, 2};
+    case LineStyle::DashDotDot: return {4, 2, 1, 2, 1, 2};
     case LineStyle::Solid: break;
   }
-  return Qt::SolidLine;
+  return {};
 }
 
-QPen toQPen(const Pen& pen) {
+// Qt counts a dash pattern in pen widths, so a one-dot pen on a 1200 dpi printer would draw
+// dashes a tenth of a millimetre long, which print as a solid line. The pattern's unit is
+// therefore the larger of the pen width and one screen pixel on this device: on a screen that
+// is Qt's own pattern, on paper the dashes keep about their screen length whatever the
+// printer's resolution, and the line width stays what the program set.
+QPen toQPen(const Pen& pen, double deviceDpi) {
   QPen q(toQColor(pen.color));
   q.setWidth(pen.width);
-  q.setStyle(toQtStyle(pen.style));
   q.setCapStyle(Qt::RoundCap);
   q.setJoinStyle(Qt::RoundJoin);
+  QList<qreal> pattern = screenPattern(pen.style);
+  if (pattern.isEmpty()) return q;
+  const double penWidth = std::max(pen.width, 1);
+  const double unit = std::max(penWidth, deviceDpi / kScreenDpi);
+  for (qreal& length : pattern) length *= unit / penWidth;
+  q.setDashPattern(pattern);
   return q;
 }
 
@@ -73,13 +89,13 @@ DeviceSize PainterDrawTarget::deviceSize() const {
 
 void PainterDrawTarget::drawDeviceLine(DevicePoint from, DevicePoint to, const Pen& pen) {
   if (!painter_) return;
-  painter_->setPen(toQPen(pen));
+  painter_->setPen(toQPen(pen, device_->logicalDpiX()));
   painter_->drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
 }
 
 void PainterDrawTarget::drawDeviceRectangle(DevicePoint a, DevicePoint b, const Pen& pen) {
   if (!painter_) return;
-  painter_->setPen(toQPen(pen));
+  painter_->setPen(toQPen(pen, device_->logicalDpiX()));
   painter_->setBrush(Qt::NoBrush);
   painter_->drawRect(normalised(a, b));
 }
@@ -92,7 +108,7 @@ void PainterDrawTarget::fillDeviceRectangle(DevicePoint a, DevicePoint b, Rgb fi
 void PainterDrawTarget::drawDeviceEllipse(DevicePoint centre, double radiusX, double radiusY,
                                           const Pen& pen, const Rgb* fill) {
   if (!painter_) return;
-  painter_->setPen(toQPen(pen));
+  painter_->setPen(toQPen(pen, device_->logicalDpiX()));
   painter_->setBrush(fill ? QBrush(toQColor(*fill)) : QBrush(Qt::NoBrush));
   painter_->drawEllipse(QPointF(centre.x, centre.y), radiusX, radiusY);
   painter_->setBrush(Qt::NoBrush);

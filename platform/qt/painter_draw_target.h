@@ -2,7 +2,8 @@
 // PainterDrawTarget: the drawing model on a QPainter over any paint device (a widget, an image,
 // a printer). Everything is drawn in device units with an identity transform, so text keeps its
 // point size whatever the user scale. Text is measured with the device's own font metrics, also
-// while no painter is attached; drawing happens only while one is.
+// while no painter is attached; drawing happens only while one is. Dashed and dotted lines have
+// dashes of their screen length on any device, a 1200 dpi printer page included.
 
 #include <QFont>
 

@@ -11,15 +11,15 @@ namespace {
 
 class QtPrintJob : public PrintJob {
  public:
-  explicit QtPrintJob(QPrinter& printer) : target_(printer) {}
-  bool begin(std::string& error) { return target_.begin(error); }
+  explicit QtPrintJob(std::unique_ptr<PrinterDrawTarget> target) : target_(std::move(target)) {}
+  bool begin(std::string& error) { return target_->begin(error); }
 
-  DrawTarget& page() override { return target_; }
-  bool endDocument(std::string& error) override { return target_.end(error); }
-  void abort() override { target_.abort(); }
+  DrawTarget& page() override { return *target_; }
+  bool endDocument(std::string& error) override { return target_->end(error); }
+  void abort() override { target_->abort(); }
 
  private:
-  PrinterDrawTarget target_;
+  std::unique_ptr<PrinterDrawTarget> target_;
 };
 
 }  // namespace
@@ -45,9 +45,13 @@ std::optional<PrintChoice> QtPrintProvider::showPrinterDialog() {
 }
 
 std::unique_ptr<PrintJob> QtPrintProvider::beginJob(std::string& error) {
-  auto job = std::make_unique<QtPrintJob>(*printer_);
+  auto job = std::make_unique<QtPrintJob>(makePageTarget(*printer_));
   if (!job->begin(error)) return nullptr;
   return job;
+}
+
+std::unique_ptr<PrinterDrawTarget> QtPrintProvider::makePageTarget(QPrinter& printer) {
+  return std::make_unique<PrinterDrawTarget>(printer);
 }
 
 }  // namespace platform

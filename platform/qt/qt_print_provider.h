@@ -15,6 +15,8 @@ class QPrinter;
 
 namespace platform {
 
+class PrinterDrawTarget;
+
 class QtPrintProvider : public PrintProvider {
  public:
   explicit QtPrintProvider(QWidget* parent = nullptr);
@@ -26,6 +28,10 @@ class QtPrintProvider : public PrintProvider {
 
   // The printer the dialog set up; tests point it at a PDF file instead of showing the dialog.
   QPrinter& printer() { return *printer_; }
+
+ protected:
+  // The page target each job draws on: Qt's printer target; tests keep what it draws.
+  virtual std::unique_ptr<PrinterDrawTarget> makePageTarget(QPrinter& printer);
 
  private:
   QPointer<QWidget> parent_;

@@ -10,6 +10,18 @@
 namespace stiffener {
 
 namespace {
+// The band lookup takes the thickness limits t1 to t6 as rising from 0: a limit below 0 or below
+// the one before it would choose the wrong band. Equal limits leave an empty band, as the
+// user-defined row's zeros do, and are taken.
+bool thicknessLimitsRise(const MaterialGrade& grade) {
+  float lower = 0;
+  for (std::size_t limit = 1; limit <= 11; limit += 2) {
+    if (grade.values[limit] < lower) return false;
+    lower = grade.values[limit];
+  }
+  return true;
+}
+
 // A table cut short still ends in what the program takes as the user-defined grade.
 std::string LastGradeNote(const GradeTable& table) {
   if (table.rows.empty()) return {};
@@ -36,6 +48,12 @@ TableReadResult ReadGradeTable(const std::filesystem::path& file, GradeTable& ta
       MaterialGrade grade;
       grade.name = reader->readText();
       for (float& value : grade.values) value = reader->readSingle();
+      if (!thicknessLimitsRise(grade)) {
+        return {TableReadResult::Status::Partial,
+                BadRowMessage(name, static_cast<int>(table.rows.size()) + 1,
+                              "its thickness limits are below 0 or fall", kGradeRows) +
+                    LastGradeNote(table)};
+      }
       table.rows.push_back(std::move(grade));
     }
   } catch (const platform::FileError& e) {

@@ -1,7 +1,5 @@
 #include "stiffener/engine/profile_catalogue_io.h"
 
-#include <cfloat>
-#include <cmath>
 #include <optional>
 
 #include "platform/core/list_file.h"
@@ -54,10 +52,8 @@ TableReadResult LoadCatalogueTable(const std::filesystem::path& file, CatalogueK
       }
       CatalogueRow row{};
       for (int i = 0; i < spec.valuesPerRow; ++i) {
-        const double value = reader->next();
-        // A value beyond single precision would not survive being stored in the table.
-        if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return bad("a value is out of range");
-        row[static_cast<std::size_t>(i)] = static_cast<float>(value);
+        // A value beyond single precision is out of range (FileError).
+        row[static_cast<std::size_t>(i)] = reader->nextSingle();
       }
       if (const char* problem = rowProblem(kind, row, spec.valuesPerRow)) return bad(problem);
       table.rows.push_back(row);
@@ -65,6 +61,8 @@ TableReadResult LoadCatalogueTable(const std::filesystem::path& file, CatalogueK
   } catch (const platform::FileError& e) {
     return bad(ReadFailureReason(e.kind()));
   }
+  // An empty catalogue leaves its dialogs with nothing to choose: said at start-up as a short one.
+  if (table.rows.empty()) return bad(ReadFailureReason(platform::FileErrorKind::PrematureEnd));
   return {};
 }
 

@@ -44,10 +44,7 @@ report::PrintResult Fenra2Commands::print() {
                                        *ports.clock);
       },
       // A report never mixes the inputs with the results of other inputs.
-      [this] {
-        window_.commitPendingInput();
-        return true;
-      });
+      [this] { return window_.commitPendingInput(); });
 }
 
 void Fenra2Commands::readScratch(const std::filesystem::path& path) {

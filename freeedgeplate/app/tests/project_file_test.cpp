@@ -8,6 +8,7 @@
 #include "freeedgeplate/app/fenra2/project_file.h"
 #include "platform/core/number_parse.h"
 #include "stiffener/app/common/project_file_error.h"
+#include "platform/core/fakes/extreme_values.h"
 #include "stiffener/app/tests/support/temp_folder.h"
 
 namespace freeedgeplate {
@@ -135,6 +136,19 @@ TEST(FreeEdgeProjectFile, FileRoundTripOnDisk) {
   { std::ofstream(path, std::ios::binary | std::ios::trunc) << ProjectFileText(Defaults()); }
   ReadProjectFile(path, back);
   EXPECT_EQ(back.t, 20);
+}
+
+// A value at the edge of its field's range (gm from a file) saves to a file that opens again, as
+// every field kind of the file.
+TEST(FreeEdgeProjectFile, ExtremeValuesOfEveryFieldKindSaveAndReopen) {
+  using platform::ExpectExtremesReopen;
+  const FreeEdgePlateCase base = Defaults();
+  ExpectExtremesReopen<FreeEdgePlateCase, float>("gm", base, [](FreeEdgePlateCase& c) -> float& { return c.gm; },
+                                                 platform::kExtremeSingles, ProjectFileText, ReadProjectText);
+  ExpectExtremesReopen<FreeEdgePlateCase, std::int16_t>(
+      "grade", base, [](FreeEdgePlateCase& c) -> std::int16_t& { return c.grade; }, platform::kExtremeInt16, ProjectFileText, ReadProjectText);
+  ExpectExtremesReopen<FreeEdgePlateCase, std::int32_t>(
+      "E", base, [](FreeEdgePlateCase& c) -> std::int32_t& { return c.E; }, platform::kExtremeInt32, ProjectFileText, ReadProjectText);
 }
 
 }  // namespace

@@ -69,6 +69,10 @@ void copyStiffener(const GirderDatabaseEntry& e, girder::GirderCase& c) {
 
 }  // namespace
 
+UncarriedValues TakeUncarriedValues(const girder::GirderCase& c) {
+  return {c.stiffener.H, c.stiffener.B, c.stiffener.tw, c.stiffener.tf, c.WebClass4};
+}
+
 void ApplyDatabaseHeader(const GirderDatabaseHeader& h, girder::GirderCase& c) {
   // The flags are converted first, so that a flag beyond a 16-bit integer changes nothing.
   const std::int16_t zStar = platform::toInt16Rounded(h.ZStarOptimize);
@@ -88,12 +92,19 @@ void ApplyDatabaseHeader(const GirderDatabaseHeader& h, girder::GirderCase& c) {
 }
 
 bool LoadDatabaseEntry(girder::GirderSession& session, const GirderDatabase& database, int index,
-                       DatabaseWindowSteps& window) {
+                       const UncarriedValues& uncarried, DatabaseWindowSteps& window) {
   if (index < 0 || index >= database.entryCount()) return false;
   const GirderDatabaseEntry& e = database.entries[static_cast<std::size_t>(index)];
   girder::GirderCase& c = session.record;
 
   ApplyDatabaseHeader(database.header, c);
+
+  // The entry's own profile values overwrite these below where it carries them.
+  c.stiffener.H = uncarried.stiffenerH;
+  c.stiffener.B = uncarried.stiffenerB;
+  c.stiffener.tw = uncarried.stiffenerTw;
+  c.stiffener.tf = uncarried.stiffenerTf;
+  c.WebClass4 = uncarried.WebClass4;
 
   c.ident = e.name;
   c.l1 = e.l1;
@@ -142,24 +153,20 @@ bool LoadDatabaseEntry(girder::GirderSession& session, const GirderDatabase& dat
 }
 
 std::string BuildResultListing(girder::GirderSession& session, GirderDatabase& database,
-                               DatabaseWindowSteps& window) {
-  // Every girder is loaded onto the same default case, so that what a record does not carry (the
-  // web-class flag of the flat-bar, HP, RHS and U girders, the built-up I stiffener's dimensions,
-  // the catalogue rows of other types) comes neither from the girder listed before it nor from
-  // what the window showed: the listing follows from the batch file alone. The header lines are
-  // the file's header as the girders get it.
-  girder::GirderCase baseline = session.record;
-  girder::SetDefaults(baseline);
-  ApplyDatabaseHeader(database.header, baseline);
-
-  const girder::GirderCase before = session.record;
-  session.record = baseline;
+                               const UncarriedValues& uncarried, DatabaseWindowSteps& window) {
+  // Every girder is loaded onto the case as it stands now, so that what a record does not carry
+  // comes neither from the girder listed before it nor from a default case the user never saw.
+  // The header lines are the file's header as the girders get it.
+  const girder::GirderCase start = session.record;
+  girder::GirderCase headed = start;
+  ApplyDatabaseHeader(database.header, headed);
+  session.record = headed;
   std::string text = ListingHeader(session);
-  session.record = before;
+  session.record = start;
 
   auto load = [&](int index) {
-    session.record = baseline;
-    LoadDatabaseEntry(session, database, index, window);
+    session.record = start;
+    LoadDatabaseEntry(session, database, index, uncarried, window);
   };
   for (int i = 0; i < database.entryCount(); ++i) {
     load(i);

@@ -7,6 +7,10 @@ namespace durva {
 DatabaseCommands::DatabaseCommands(DurvaWindow& window)
     : BatchDatabaseCommands(window, {"DURVA: ", "dui", &GirderDatabase::chosenEntry, &GirderDatabaseEntry::name}) {}
 
+// The values the entries do not carry are the user's, as the case holds them now; entries
+// loaded while the dialog is open do not change them for the next one.
+void DatabaseCommands::dialogOpening() { uncarried_ = TakeUncarriedValues(window_.session().record); }
+
 void DatabaseCommands::refreshLoadSketch() { window_.refreshLoadSketch(); }
 
 void DatabaseCommands::selectProfiles() {
@@ -23,7 +27,7 @@ DatabaseReadResult DatabaseCommands::readInputFile(const std::string& path) {
   return ReadInputDatabase(path, database_, window_.session().catalogue);
 }
 
-void DatabaseCommands::loadEntry(int index) { LoadDatabaseEntry(window_.session(), database_, index, *this); }
+void DatabaseCommands::loadEntry(int index) { LoadDatabaseEntry(window_.session(), database_, index, uncarried_, *this); }
 
 void DatabaseCommands::showChosenEntry(DatabaseDialog& dialog) {
   listEntries(dialog);
@@ -46,7 +50,7 @@ void DatabaseCommands::saveResult(DatabaseDialog& dialog) {
   };
   try {
     const BatchRun run(window_);
-    text = BuildResultListing(session, database_, *this);
+    text = BuildResultListing(session, database_, uncarried_, *this);
   } catch (const platform::OverflowError& e) {
     message(std::string("The result listing was not written: ") + e.what());
     return;

@@ -21,6 +21,7 @@ class DatabaseCommands : public stiffener::common::BatchDatabaseCommands<DurvaWi
   void saveResult(DatabaseDialog& dialog) override;  // "Save Result to Database File"
 
  private:
+  void dialogOpening() override;
   DatabaseReadResult readInputFile(const std::string& path) override;
   void loadEntry(int index) override;
   void showChosenEntry(DatabaseDialog& dialog) override;
@@ -28,6 +29,9 @@ class DatabaseCommands : public stiffener::common::BatchDatabaseCommands<DurvaWi
   void selectProfiles() override;
   void showProject() override;
   void calculate() override;
+
+  // Taken from the case as the dialog opens: while it is open, the main window cannot be edited.
+  UncarriedValues uncarried_;
 };
 
 }  // namespace durva

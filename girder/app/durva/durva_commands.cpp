@@ -2,6 +2,7 @@
 
 #include "girder/app/durva/durva_window.h"
 #include "girder/app/durva/project_file.h"
+#include "girder/engine/catalogue_row.h"
 #include "platform/core/ports/notifier.h"
 
 namespace durva {
@@ -32,10 +33,7 @@ void DurvaCommands::print() {
     return;
   }
   // A report never mixes the inputs with the results of other inputs.
-  report::PrintReport(*ports.printer, *ports.notifier, reportPage_, [this] {
-    window_.commitPendingInput();
-    return true;
-  });
+  report::PrintReport(*ports.printer, *ports.notifier, reportPage_, [this] { return window_.commitPendingInput(); });
 }
 
 void DurvaCommands::readScratch(const std::filesystem::path& path) {
@@ -58,6 +56,11 @@ void DurvaCommands::showAfterRead() {
   if (p.applyGirderGrade) p.applyGirderGrade(session, c.girderGrade);
   window_.showProject();
   window_.recalculate();
+  // A file can name a catalogue row the loaded catalogue lacks; that member is checked with the
+  // dimensions the file holds, which is said once for the whole file.
+  const std::string rowNote = girder::OpenedFileRowNote(c, session.catalogue);
+  const platform::ProgramPorts& ports = window_.ports();
+  if (!rowNote.empty() && ports.notifier != nullptr) ports.notifier->show(rowNote, platform::MessageIcon::Exclamation);
 }
 
 std::string DurvaCommands::projectText() { return ProjectFileText(window_.session().record); }

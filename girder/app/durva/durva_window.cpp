@@ -108,6 +108,7 @@ bool DurvaWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void DurvaWindow::recalculate() {
   runRecalculation([this] { runCalculation(); });
+  showTrippingBracketDistance();
 }
 
 // A run that throws is said and counts as failed: nothing escapes into the event loop.

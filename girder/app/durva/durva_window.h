@@ -116,6 +116,7 @@ class DurvaWindow : public stiffener::common::ProgramWindow {
 
   // The hidden picture boxes: placed over the window when shown.
   void showTrippingBracketNote();
+  void showTrippingBracketDistance();
   void showDefinitionPicture();
   void placePanels();
   void runCalculation();

@@ -56,10 +56,15 @@ void DurvaWindow::buildHiddenPictures() {
   ilt_->installEventFilter(this);
 }
 
+// After every run too: the note can stay open while Lt is edited, and a failed run shows "-".
+void DurvaWindow::showTrippingBracketDistance() {
+  view_->setText("olgto", platform::formatPattern(session_.record.LGto, "#0", session_.decimalSeparator()));
+}
+
 // Over the middle of the window, a little above its centre.
 void DurvaWindow::showTrippingBracketNote() {
   view_->setText("text1", kTrippingBracketNote);
-  view_->setText("olgto", platform::formatPattern(session_.record.LGto, "#0", session_.decimalSeparator()));
+  showTrippingBracketDistance();
   piclt_->adjustSize();
   const QRect outer = frameGeometry();
   piclt_->move(inCentral(QPoint(outer.width() / 2 - piclt_->width() / 2,

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "girder/app/durva/batch_listing.h"
 #include "girder/app/durva/database_dialog.h"
 #include "girder/app/tests/support/durva_window_fixture.h"
 
@@ -228,6 +229,48 @@ TEST_F(DatabaseTest, EachGirderIsListedAsIfItWereTheOnlyOne) {
   // The window shows the first girder as its line lists it.
   EXPECT_EQ(h.session.record.ident, "A");
   EXPECT_EQ(h.session.record.WebClass4, 1);
+}
+
+// What an entry does not carry (the built-up I stiffener's dimensions; the web-class flag of the
+// flat-bar, HP, RHS and U girders) is the case's as the database command starts, in the listing
+// and in a pick alike: each line is what the window shows when its entry is picked right after
+// the listing, whichever entries come before it.
+TEST_F(DatabaseTest, EachListingLineIsWhatAPickOfItsEntryShows) {
+  const std::string batch = std::string("\"Deck\",0,355,345,210000,1.15,0,0,0,0\r\n") +
+                            "\"I1\",3,0,600,200,12,20,0,0,0,0,9" + kFifteen +            // type 9 first
+                            "\"L1\",1,0,500,150,12,18,0,0,0,0,1,0,250,90,10,14" + kFifteen +  // built-up L stiffener
+                            "\"FB\",5,0,1200,10,0,0,0,0,0,0,0,1,0,0,0,0" + kFifteen +       // slender flat bar
+                            "\"RHS\",7,0,800,300,6,0,0,0,0,0,9" + kFifteen +               // slender RHS, type 9
+                            "\"HP\",6,1,0,0,0,0,0,0,0,0,5,0,200,12,0,0" + kFifteen +
+                            "\"U\",8,0,900,300,6,0,0,0,0,0,9" + kFifteen;
+  const std::vector<std::string> names{"I1", "L1", "FB", "RHS", "HP", "U"};
+  // The user's built-up I stiffener, and webs of class 4 not reduced.
+  auto& c = h.session.record;
+  c.stiffener.H = 300, c.stiffener.B = 150, c.stiffener.tw = 10, c.stiffener.tf = 15;
+  c.stiffenerType = 9;
+  c.WebClass4 = 1;
+  h.window->procedures().selectStiffenerProfile(h.session, 9);
+  h.window->recalculate();
+
+  withDialog("mnudatabase", [&](DatabaseDialog& d) {
+    openBatch(d, "mix.dui", batch);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      h.database->saveResult(d);
+      const auto listing = lines(h.folder.read("mix.duo"));
+      ASSERT_EQ(listing.size(), 11 + names.size());
+      if (i == 0) {
+        // The window ends on the first entry, loaded onto the same case.
+        EXPECT_EQ(c.ident, "I1");
+        EXPECT_EQ(c.stiffener.H, 300);
+      }
+      emit d.entryChosen(static_cast<int>(i));
+      ASSERT_EQ(c.ident, names[i]);
+      EXPECT_EQ(listing[11 + i] + "\r\n", ListingLine(h.session, names[i])) << names[i];
+      if (c.stiffenerType == 9) EXPECT_EQ(c.stiffener.tf, 15.0f) << names[i];
+      if (c.girderType >= 4) EXPECT_EQ(c.WebClass4, 1) << names[i];
+    }
+  });
+  EXPECT_TRUE(h.notifier.messages.empty()) << h.notifier.texts().front();
 }
 
 // An input file whose name already ends in "duo" would be its own listing: the listing is not

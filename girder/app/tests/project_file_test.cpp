@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "girder/app/durva/project_file.h"
 #include "girder/engine/girder_case.h"
 #include "stiffener/app/common/project_file_error.h"
+#include "platform/core/fakes/extreme_values.h"
 
 namespace durva {
 namespace {
@@ -198,11 +200,28 @@ TEST(ProjectFile, AMissingFileIsItsOwnError) {
 TEST(ProjectFile, WritesPointsOnAGermanSystem) {
   const char* old = std::setlocale(LC_ALL, nullptr);
   const std::string saved = old ? old : "C";
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+  const char* locpath = std::getenv("LOCPATH");
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+      << "the de_DE.UTF-8 locale is missing (LOCPATH=" << (locpath ? locpath : "unset") << ")";
   const auto text = ProjectFileText(defaults());
   std::setlocale(LC_ALL, saved.c_str());
   EXPECT_NE(text.find("\r\n1.15\r\n"), std::string::npos);
   EXPECT_EQ(text.find("1,15"), std::string::npos);
+}
+
+// A value at the edge of its field's range (gm from a file) saves to a file that opens again, as
+// every field kind of the file.
+TEST(ProjectFile, ExtremeValuesOfEveryFieldKindSaveAndReopen) {
+  using girder::GirderCase;
+  using platform::ExpectExtremesReopen;
+  const GirderCase base = defaults();
+  ExpectExtremesReopen<GirderCase, float>("gm", base, [](GirderCase& c) -> float& { return c.gm; },
+                                          platform::kExtremeSingles, ProjectFileText, ReadProjectText);
+  ExpectExtremesReopen<GirderCase, double>("M1", base, [](GirderCase& c) -> double& { return c.M1; },
+                                           platform::kExtremeDoubles, ProjectFileText, ReadProjectText);
+  ExpectExtremesReopen<GirderCase, std::int16_t>(
+      "girder HP catalogue row", base, [](GirderCase& c) -> std::int16_t& { return c.girder.catalogueRow.HP; },
+      platform::kExtremeInt16, ProjectFileText, ReadProjectText);
 }
 
 }  // namespace

@@ -232,6 +232,17 @@ TEST_F(StartedWindow, TrippingBracketNoteWhileLtHasTheFocusForOpenSections) {
             "6.189 in NORSOK)");
 }
 
+// A failed run leaves no tripping-bracket distance of the run before it in the note.
+TEST_F(StartedWindow, TheTrippingBracketNoteShowsADashAfterAFailedRun) {
+  auto* distance = h.window->findChild<QLabel*>("olgto");
+  h.box("ilt")->setFocus(Qt::MouseFocusReason);
+  ASSERT_NE(distance->text().toStdString(), "-");
+  // Below its limit: said, kept, and the torsional buckling stress divides by it.
+  h.typeAndLeave("ilt", "0");
+  ASSERT_EQ(h.session.CalculationError, 1);
+  EXPECT_EQ(distance->text().toStdString(), "-");
+}
+
 TEST(StartWithoutTables, IsReportedAndDoesNotGoOn) {
   DurvaWindowHarness h(WindowOptions{"1.1", false});
   EXPECT_FALSE(h.window->startUp());

@@ -54,6 +54,18 @@ TEST_F(CalculationFailureTest, TheGoodRunHasNoError) {
   EXPECT_TRUE(messages().empty());
 }
 
+// The tripping-bracket note shows LGto: a failed run leaves no distance of an earlier one there.
+TEST_F(CalculationFailureTest, TheTrippingBracketDistanceIsClearedWithTheOtherResults) {
+  ASSERT_TRUE(std::isfinite(record().LGto));
+  const double t = record().t;
+  record().t = 0;
+  Calculate(session);
+  EXPECT_TRUE(std::isnan(record().LGto));
+  record().t = t;
+  Calculate(session);
+  EXPECT_TRUE(std::isfinite(record().LGto));
+}
+
 TEST_F(CalculationFailureTest, ZeroPlateThicknessIsNamed) {
   record().t = 0;
   Calculate(session);
@@ -218,19 +230,7 @@ namespace {
 
 class UnappliedSectionTest : public test_support::GirderFixture {};
 
-TEST_F(UnappliedSectionTest, ARowOutsideTheCatalogueIsNotCheckedWithTheOldSection) {
-  SelectGirder(pt::TBuiltUp, 600, 200, 12, 20);
-  SelectStiffenerProfile(session, pt::LTable);
-  record().girderType = pt::LTable;  // as a project file could set it, with a row not loaded
-  record().girder.catalogueRow.L = 40;
-  EXPECT_EQ(SelectGirderProfile(session, record().girderType), ProfileSelection::RowOutsideCatalogue);
-  Calculate(session);
-  EXPECT_EQ(session.CalculationError, 1);
-  EXPECT_NE(session.CalculationFailure.find("girder's section was not computed"), std::string::npos);
-  EXPECT_EQ(view.control("ouf1g").text, "-");
-}
-
-TEST_F(UnappliedSectionTest, TheStiffenerToo) {
+TEST_F(UnappliedSectionTest, AStiffenerTypeNeverSelectedIsNotChecked) {
   SelectGirder(pt::TBuiltUp, 600, 200, 12, 20);
   record().stiffenerType = pt::RHS;  // never selected
   Calculate(session);

@@ -96,11 +96,6 @@ TEST_F(StiffenerProfileTest, RowsAreTheStiffenersOwn) {
   EXPECT_EQ(record().stiffener.H, 150);
   EXPECT_EQ(record().girder.H, 600);
   EXPECT_EQ(record().girder.catalogueRow.L, 0);
-  record().stiffener.catalogueRow.L = 41;
-  view.setText("stiffenerprof", "unchanged");
-  EXPECT_EQ(SelectStiffenerProfile(session, pt::LTable), ProfileSelection::RowOutsideCatalogue);
-  EXPECT_EQ(record().stiffener.H, 150);
-  EXPECT_EQ(view.control("stiffenerprof").text, "unchanged");
 }
 
 }  // namespace

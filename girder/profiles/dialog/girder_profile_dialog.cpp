@@ -60,6 +60,11 @@ profiles::DimensionStore dimensionStore(GirderCase& c, DialogMember member) {
           }};
 }
 
+bool sectionIsCurrent(const GirderCase& c, DialogMember member) {
+  return member == DialogMember::Girder ? SectionIsCurrent(c.girder, c.girderType)
+                                        : SectionIsCurrent(c.stiffener, c.stiffenerType);
+}
+
 void reportFailure(platform::Notifier& notifier, const std::exception& e) { notifier.show(e.what()); }
 
 // Ties each dimension box to its case field, its limit and the box Enter moves to; leaving a box
@@ -198,6 +203,8 @@ int runDialog(const GirderDialogHost& host, DialogMember member, const std::opti
                                         session.DecimalSeparatorFlag) == profiles::OkCheck::TextNotANumber)
         return;
       dialog.accept();
+      // OK reads every box once more: dimensions it changed get their section before the check.
+      if (!sectionIsCurrent(session.record, member)) context.selectProfile();
       context.recalculate();
     } catch (const std::exception& e) {
       reportFailure(notifier, e);

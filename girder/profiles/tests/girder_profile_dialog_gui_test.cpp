@@ -577,6 +577,22 @@ TEST_F(GirderDialogTest, OkWarnsForEveryFailingBoxAndClosesAllTheSame) {
   EXPECT_EQ(s.recalculations, before + 1);
 }
 
+// OK reads every box once more; a dimension it stores gets its section before the check, so the
+// check never runs on the section of the former dimensions.
+TEST_F(GirderDialogTest, OkAppliesTheDimensionsItReadsBeforeTheCheck) {
+  openGirder(3, [&](profiles::ProfileDialog& d) {
+    d.view().setText("isth", "700");  // typed, the box not yet left
+    d.onOk();
+    return d.result();
+  });
+  EXPECT_EQ(record().girder.H, 700.0);
+  EXPECT_EQ(s.main.control("girderprof").text.substr(0, 14), "Built-up: T 70");
+  EXPECT_EQ(s.session.CalculationError, 0) << s.session.CalculationFailure;
+  const double area = record().girder.A;
+  SelectGirderProfile(s.session, 3);
+  EXPECT_EQ(record().girder.A, area);
+}
+
 TEST_F(GirderDialogTest, OkInACatalogueDialogOnlyRecalculates) {
   int before = 0;
   const int result = openStiffener(0, [&](profiles::ProfileDialog& d) {

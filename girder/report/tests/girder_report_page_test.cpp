@@ -1,6 +1,7 @@
 // The girder report page on the recording target: every value in its block and row, right-
 // aligned at its column, the conditional lines, the rows that follow from them, and the sketch
 // area.
+#include "girder/engine/girder_profile.h"
 #include "girder/report/girder_report_page.h"
 
 #include <cmath>
@@ -388,6 +389,20 @@ TEST_F(GirderReportPage, AnHPGirderPrintsTheBulbOfItsOwnRowWhenTheStiffenerIsAnH
   EXPECT_TRUE(PrintedEndingAt(page, "9.5", 70, 39)) << "r of the girder's row";
   EXPECT_FALSE(PrintedAnywhere(page, "21.5"));
   EXPECT_EQ(c().c, 21.5) << "the case is left as it was";
+}
+
+// An HP girder whose row the catalogue lacks (from a file) has no section: the page prints no
+// bulb, area or inertia of another row or an earlier section as its own.
+TEST_F(GirderReportPage, AnHPGirderWithoutItsRowPrintsNoBulbOrPropertyOfAnother) {
+  session.catalogue.hp.rows = {{200, 10, 21.5f, 8, 2500}};
+  c().girderType = 6;
+  c().girder.catalogueRow.HP = 3;
+  c().c = 21.5;
+  c().r = 8;
+  ASSERT_EQ(SelectGirderProfile(session, 6), ProfileSelection::ProfileMissing);
+  print();
+  for (double row : {38.0, 39.0, 42.0, 44.0}) EXPECT_TRUE(PrintedEndingAt(page, "-", 70, row)) << "row " << row;
+  EXPECT_FALSE(PrintedAnywhere(page, "21.5"));
 }
 
 TEST_F(GirderReportPage, SectionBlockOfTheDefaultGirderStandsBesideTheProperties) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stiffener/app/common/project_file_error.h"
+#include "platform/core/fakes/extreme_values.h"
 
 namespace fenra1 {
 namespace {
@@ -82,6 +83,22 @@ TEST(PlateProjectFile, AMissingFileIsSaidApart) {
   } catch (const ProjectFileError& e) {
     EXPECT_EQ(e.kind(), ProjectFileError::Kind::MissingFile);
   }
+}
+
+// A value at the edge of its field's range (gm from a file) saves to a file that opens again, as
+// every field kind of the file.
+TEST(PlateProjectFile, ExtremeValuesOfEveryFieldKindSaveAndReopen) {
+  using plate::PlateCase;
+  using platform::ExpectExtremesReopen;
+  const PlateCase base = DefaultCase();
+  ExpectExtremesReopen<PlateCase, float>("gm", base, [](PlateCase& c) -> float& { return c.gm; },
+                                         platform::kExtremeSingles, ProjectFileText, ReadProjectText);
+  ExpectExtremesReopen<PlateCase, double>("Sigx1", base, [](PlateCase& c) -> double& { return c.Sigx1; },
+                                          platform::kExtremeDoubles, ProjectFileText, ReadProjectText);
+  ExpectExtremesReopen<PlateCase, std::int16_t>("fy", base, [](PlateCase& c) -> std::int16_t& { return c.fy; },
+                                                platform::kExtremeInt16, ProjectFileText, ReadProjectText);
+  ExpectExtremesReopen<PlateCase, std::int32_t>("E", base, [](PlateCase& c) -> std::int32_t& { return c.E; },
+                                                platform::kExtremeInt32, ProjectFileText, ReadProjectText);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "plate/app/tests/support/fenra1_window_fixture.h"
 
@@ -90,14 +93,60 @@ TEST(Fenra1StartUp, FramesFollowTheWindowAfterItIsResizedAndActivated) {
   EXPECT_EQ(h.window->frameSizes().fr1Width, static_cast<int>(std::nearbyint(0.4 * outer.width())));
 }
 
+// An item of a menu as the user sees it; a separator shows as "-".
+struct MenuItem {
+  const char* name;
+  const char* caption;
+  bool visible = true;
+};
+
+struct BarItem {
+  const char* name;
+  const char* caption;
+  std::vector<MenuItem> items;  // empty for a bar item that runs its command itself
+};
+
 TEST(Fenra1StartUp, TheMenusHoldTheirItemsInOrder) {
   Fenra1Harness h;
   ASSERT_TRUE(h.start());
-  EXPECT_EQ(h.window->menuAction("mnuprint")->text().toStdString(), "&Print");
-  EXPECT_EQ(h.window->menuAction("mnukaldur")->text().toStdString(), "&KALDUR - NORSOK");
-  EXPECT_EQ(h.window->menuAction("mnuabout")->text().toStdString(), "&About FENRA1");
-  for (const char* hidden : {"mnurecentfile0", "mnurecentfile1", "mnurecentfile4"}) {
-    EXPECT_FALSE(h.window->menuAction(hidden)->isVisible()) << hidden;
+  const BarItem expected[] = {
+      {"mnufile",
+       "&File",
+       {{"mnuopen", "&Open"},
+        {"mnusave", "&Save"},
+        {"mnusaveas", "Save &As"},
+        {"mnurecentfile0", "-", false},
+        {"mnurecentfile1", "oldfile1", false},
+        {"mnurecentfile2", "oldfile2", false},
+        {"mnurecentfile3", "oldfile3", false},
+        {"mnurecentfile4", "oldfile4", false},
+        {"mnuspace", "-"},
+        {"mnuexit", "&Exit"}}},
+      {"mnuprint", "&Print", {}},
+      {"mnukaldur", "&KALDUR - NORSOK", {}},
+      {"mnuhelp",
+       "&Help",
+       {{"mnuhelpcont", "&Contents"},
+        {"mnuhelpsearch", "&Search for Help On ..."},
+        {"line", "-"},
+        {"mnuabout", "&About FENRA1"}}},
+  };
+  const QList<QAction*> bar = h.window->menuBar()->actions();
+  ASSERT_EQ(bar.size(), static_cast<qsizetype>(std::size(expected)));
+  for (qsizetype i = 0; i < bar.size(); ++i) {
+    const BarItem& want = expected[i];
+    SCOPED_TRACE(want.name);
+    QMenu* menu = bar[i]->menu();
+    EXPECT_EQ((menu ? menu->objectName() : bar[i]->objectName()).toStdString(), want.name);
+    EXPECT_EQ(bar[i]->text().toStdString(), want.caption);
+    const QList<QAction*> items = menu ? menu->actions() : QList<QAction*>{};
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(want.items.size()));
+    for (qsizetype k = 0; k < items.size(); ++k) {
+      const MenuItem& item = want.items[static_cast<std::size_t>(k)];
+      EXPECT_EQ(items[k]->objectName().toStdString(), item.name) << "item " << k;
+      EXPECT_EQ(items[k]->isSeparator() ? "-" : items[k]->text().toStdString(), item.caption) << item.name;
+      EXPECT_EQ(items[k]->isVisible(), item.visible) << item.name;
+    }
   }
   EXPECT_THROW(h.window->menuAction("mnudatabase"), platform::UnknownControlError);
 }

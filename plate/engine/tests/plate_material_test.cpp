@@ -72,8 +72,7 @@ struct BandCase {
 
 TEST_F(PlateMaterial, TheYieldStrengthFollowsTheThicknessBand) {
   Write("\"S355\",355,16,345,40,335,63,315,100,295,150,285,200,275\r\n"
-        "\"Halves\",354.5,16,345.5,40,335,63,315,100,295,150,285,200,275\r\n"
-        "\"Falling\",355,16,345,10,335,63,315,100,295,150,285,200,275\r\n" +
+        "\"Halves\",354.5,16,345.5,40,335,63,315,100,295,150,285,200,275\r\n" +
         Rows(1));
   ASSERT_TRUE(ReadPlateGradeTable(folder.string(), table, 0, &notifier));
   for (const BandCase& b : {BandCase{10, 355}, BandCase{16, 355}, BandCase{16.5f, 345}, BandCase{40, 345},
@@ -89,10 +88,20 @@ TEST_F(PlateMaterial, TheYieldStrengthFollowsTheThicknessBand) {
   EXPECT_EQ(fy, 354);
   ApplyPlateGrade(table, 1, 20, fy, &notifier);
   EXPECT_EQ(fy, 346);
-  // Thicknesses that do not rise: no band holds 20 mm after t2 = 10, so fy3 applies from 10 to 63.
-  ApplyPlateGrade(table, 2, 20, fy, &notifier);
-  EXPECT_EQ(fy, 335);
   EXPECT_TRUE(notifier.messages.empty());
+}
+
+// The band lookup needs rising thickness limits: a row whose limits fall is a bad row, said at
+// start-up, and the grades before it are the table.
+TEST_F(PlateMaterial, AGradeWhoseThicknessLimitsFallIsReportedAndNotUsed) {
+  Write("\"S355\",355,16,345,40,335,63,315,100,295,150,285,200,275\r\n"
+        "\"Falling\",355,16,345,10,335,63,315,100,295,150,285,200,275\r\n" +
+        Rows(1));
+  ASSERT_TRUE(ReadPlateGradeTable(folder.string(), table, 0, &notifier));
+  EXPECT_EQ(table.rows.size(), 1u);
+  ASSERT_FALSE(notifier.messages.empty());
+  EXPECT_NE(notifier.texts()[0].find("matpl.dat, grade 2: its thickness limits are below 0 or fall"), std::string::npos)
+      << notifier.texts()[0];
 }
 
 TEST_F(PlateMaterial, TheUserDefinedGradeKeepsTheTypedYieldStrength) {

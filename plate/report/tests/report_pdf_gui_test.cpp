@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -10,7 +9,8 @@
 
 #include "platform/core/fakes/fixed_clock.h"
 #include "platform/core/fakes/recording_notifier.h"
-#include "platform/qt/qt_print_provider.h"
+#include "platform/qt/tests/support/printed_page.h"
+#include "plate/report/plate_report_layout.h"
 #include "plate/report/plate_report_page.h"
 #include "plate/report/qt/printer_columns.h"
 #include "plate/report/report_columns.h"
@@ -20,25 +20,8 @@
 namespace plate {
 namespace {
 
-QString RunTool(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(30000)) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The Qt provider with the dialog answered as the user would: PDF output to a file on A4.
-class PdfChoiceProvider : public platform::QtPrintProvider {
- public:
-  explicit PdfChoiceProvider(const QString& file) {
-    printer().setOutputFormat(QPrinter::PdfFormat);
-    printer().setOutputFileName(file);
-    printer().setPageSize(QPageSize(QPageSize::A4));
-  }
-  std::optional<platform::PrintChoice> showPrinterDialog() override {
-    return platform::PrintChoice{1};
-  }
-};
+using platform::printed_page::PdfLinePrinter;
+using platform::printed_page::RunTool;
 
 class PlateReportPdf : public ::testing::Test {
  protected:
@@ -50,7 +33,8 @@ class PlateReportPdf : public ::testing::Test {
 
 TEST_F(PlateReportPdf, TheGridIsTheAverageCharactersAcrossA4InTheReportFont) {
   ASSERT_TRUE(dir.isValid());
-  PdfChoiceProvider printer(dir.filePath("unused.pdf"));
+  PdfLinePrinter printer(dir.filePath("unused.pdf"));
+  printer.printer().setPageSize(QPageSize(QPageSize::A4));
   // Measured without starting a job: nothing is written.
   EXPECT_EQ(MeasurePrinterColumns(printer.printer()), kFallbackReportColumns);
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("unused.pdf")));
@@ -59,7 +43,8 @@ TEST_F(PlateReportPdf, TheGridIsTheAverageCharactersAcrossA4InTheReportFont) {
 TEST_F(PlateReportPdf, PrintsOnePageWithTheCaseItsResultsAndTheSketch) {
   ASSERT_TRUE(dir.isValid());
   const QString pdf = dir.filePath("report.pdf");
-  PdfChoiceProvider printer(pdf);
+  PdfLinePrinter printer(pdf);
+  printer.printer().setPageSize(QPageSize(QPageSize::A4));
   const std::int16_t columns = MeasurePrinterColumns(printer.printer());
   auto result = report::PrintReport(printer, notifier, [&](platform::DrawTarget& page) {
     PrintReportPage(page, session, columns, clock);
@@ -84,6 +69,17 @@ TEST_F(PlateReportPdf, PrintsOnePageWithTheCaseItsResultsAndTheSketch) {
   // Nothing of the grid runs past the right end of the printable area.
   for (const QString& line : text.split('\n'))
     EXPECT_LE(line.size(), 130) << line.toStdString();
+
+  // The plate's inner edge line, dashed one unit inside its solid outline, keeps its gaps.
+  auto rendered = platform::printed_page::RenderedPage::Render(pdf, printer.printer());
+  ASSERT_TRUE(rendered);
+  const auto sketch = platform::UserScale::fromRect(0, kSketchScaleHeight, kSketchScaleWidth,
+                                                    -kSketchScaleHeight, printer.printer().width(),
+                                                    printer.printer().height());
+  const auto checked = platform::printed_page::ExpectDashedLinesShowGaps(
+      *rendered, printer.lines(), sketch.deviceLengthX(1.5));
+  EXPECT_EQ(checked.dashed, 4) << "the four sides of the inner edge line";
+  EXPECT_EQ(checked.solidBeside, 4) << "the four sides of the outline";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/core/list_file.h"
 
+#include <cfloat>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -196,6 +197,8 @@ TEST(ListFileReader, ReportsValuesThatDoNotFitTheirField) {
       {"1,5E", BadValueCase::Number, FileErrorKind::BadNumber},  // "1", then "5E"
       {"1E999", BadValueCase::Number, FileErrorKind::OutOfRange},
       {"1E39", BadValueCase::Single, FileErrorKind::OutOfRange},
+      {"3.4028236E+38", BadValueCase::Single, FileErrorKind::OutOfRange},
+      {"1.79769313486232E+308", BadValueCase::Number, FileErrorKind::OutOfRange},
       {"32768", BadValueCase::Int16, FileErrorKind::OutOfRange},
       {"-1E10", BadValueCase::Int16, FileErrorKind::OutOfRange},
   };
@@ -213,6 +216,27 @@ TEST(ListFileReader, ReportsValuesThatDoNotFitTheirField) {
       EXPECT_EQ(e.kind(), c.expected) << c.text << ": " << e.what();
     }
   }
+}
+
+// A text that rounds to a finite value of its field is read, however close to the edge of the
+// range; the writer's text of the largest values is such a text.
+TEST(ListFileReader, ReadsTextsThatRoundToTheLargestValueOfTheirField) {
+  ListFileReader singles = ListFileReader::fromText("3.4028235E+38,-3.4028235E+38,3.40282346638529E+38");
+  EXPECT_EQ(singles.readSingle(), FLT_MAX);
+  EXPECT_EQ(singles.readSingle(), -FLT_MAX);
+  EXPECT_EQ(keepSingleRounding(singles.readNumber()), FLT_MAX);
+  ListFileReader doubles = ListFileReader::fromText("1.7976931348623158E+308,1.79769313486231E+308");
+  EXPECT_EQ(doubles.readNumber(), DBL_MAX);
+  EXPECT_EQ(doubles.readNumber(), 1.79769313486231E+308);
+  FreeFormatNumberReader catalogue = FreeFormatNumberReader::fromText("3.4028235E+38 1E39");
+  EXPECT_EQ(catalogue.nextSingle(), FLT_MAX);
+  EXPECT_THROW(catalogue.nextSingle(), FileError);
+}
+
+TEST(ListFileWriter, WritesTheTopOfTheDoubleRangeSoThatItReadsBack) {
+  ListFileWriter w;
+  w.number(DBL_MAX).number(-DBL_MAX).number(1.797693134862315E+308).number(1.7976931348623E+308).single(FLT_MAX);
+  EXPECT_EQ(w.contents(), "1.79769313486231E+308,-1.79769313486231E+308,1.79769313486231E+308,1.7976931348623E+308,3.4028235E+38");
 }
 
 TEST(ListFileReader, NamesTheLineOfABadValue) {

@@ -1,5 +1,6 @@
 #include "platform/core/number_parse.h"
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -80,6 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
         ToNumberCase{kPointSystem, "1E-50", Outcome::Value, 0.0f, "1E-50"},
         ToNumberCase{kPointSystem, "3.4E38", Outcome::Value, 3.4e38f, "3.4E38"},
         ToNumberCase{kPointSystem, "1E39", Outcome::Overflow, 0, "1E39"},
+        // The largest single as a file writes it lies above FLT_MAX but rounds to it.
+        ToNumberCase{kPointSystem, "3.4028235E+38", Outcome::Value, FLT_MAX, "3.4028235E+38"},
+        ToNumberCase{kPointSystem, "-3.4028235677E+38", Outcome::Value, -FLT_MAX, "-3.4028235677E+38"},
+        ToNumberCase{kPointSystem, "3.4028235678E+38", Outcome::Overflow, 0, "3.4028235678E+38"},
+        ToNumberCase{kPointSystem, "1.401298E-45", Outcome::Value, 1.401298E-45f, "1.401298E-45"},
         ToNumberCase{kPointSystem, "-1e99999999999999999999", Outcome::Overflow, 0, "-1e99999999999999999999"},
         ToNumberCase{kPointSystem, "&HFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", Outcome::Overflow, 0,
                      "&HFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"}));
@@ -108,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         ToNumberCase{kCommaSystem, "2D2", Outcome::Mismatch, 0, "2D2"},
         ToNumberCase{kCommaSystem, "inf", Outcome::Mismatch, 0, "inf"},
         ToNumberCase{kCommaSystem, "nan", Outcome::Mismatch, 0, "nan"},
+        ToNumberCase{kCommaSystem, "3,4028235E+38", Outcome::Value, FLT_MAX, "3,4028235E+38"},
+        ToNumberCase{kCommaSystem, "3,4028236E+38", Outcome::Overflow, 0, "3,4028236E+38"},
         ToNumberCase{kCommaSystem, "1E39", Outcome::Overflow, 0, "1E39"}));
 
 TEST(ToNumber, ReturnsTheSinglePrecisionValueNotTheDouble) {

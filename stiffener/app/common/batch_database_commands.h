@@ -43,16 +43,20 @@ class BatchDatabaseCommands : public QObject {
     std::string Entry::*entryName;
   };
 
+  // Both menu items commit the box being edited first; a box that refuses its text keeps the
+  // dialog closed.
   void openDatabaseMenu() {
-    window_.commitPendingInput();
+    if (!window_.commitPendingInput()) return;
     chosenEntry() = 0;
+    dialogOpening();
     Dialog dialog(&window_);
     runDialog(dialog);
   }
 
   void backToDatabaseMenu() {
-    window_.commitPendingInput();
+    if (!window_.commitPendingInput()) return;
     Dialog dialog(&window_);
+    dialogOpening();
     dialog.setWindowTitle(caption(window_.session().CurrentFile));
     showChosenEntry(dialog);
     runDialog(dialog);
@@ -115,6 +119,8 @@ class BatchDatabaseCommands : public QObject {
     window_.menuAction("mnuolddatabase")->setVisible(false);
   }
 
+  // Runs as either menu command opens the dialog, before anything is loaded into the case.
+  virtual void dialogOpening() {}
   // Reads a batch input file against the session's catalogue.
   virtual DatabaseReadResult<Database> readInputFile(const std::string& path) = 0;
   // The store read from a file replaces the one held. A list shorter than the last one: the

@@ -67,15 +67,13 @@ class ProgramCommands : public QObject, protected FileCommandHost {
   // File > Print. By default: commits the box being edited and recalculates if needed, then runs
   // the print command that was set. A program with its own print flow overrides it.
   virtual void printFromMenu() {
-    // A report never mixes the inputs with the results of other inputs.
-    window_.commitPendingInput();
+    // A report never mixes the inputs with the results of other inputs, nor prints a value the
+    // box being edited refused.
+    if (!window_.commitPendingInput()) return;
     if (print_) print_();
   }
 
-  bool commitEdits() override {
-    window_.commitPendingInput();
-    return true;
-  }
+  bool commitEdits() override { return window_.commitPendingInput(); }
   void setCaption(const std::string& caption) override { window_.view().setText(captionControl_, caption); }
 
   Window& window_;

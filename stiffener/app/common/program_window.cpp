@@ -60,13 +60,14 @@ void ProgramWindow::runRecalculation(const std::function<void()>& calculation) {
   });
 }
 
-void ProgramWindow::commitPendingInput() {
+bool ProgramWindow::commitPendingInput() {
   if (auto* box = qobject_cast<platform::InputBox*>(QApplication::focusWidget()); box && box->window() == this) {
-    box->commit();
+    if (!box->commit()) return false;
   } else if (auto* box = qobject_cast<platform::InputBox*>(focusWidget()); box != nullptr) {
-    box->commit();  // the window's focus box while a menu or dialog holds the focus
+    if (!box->commit()) return false;  // the window's focus box while a menu or dialog holds the focus
   }
   if (inputNewerThanResults_) recalculate();
+  return true;
 }
 
 QAction* ProgramWindow::menuAction(const QString& name) const {

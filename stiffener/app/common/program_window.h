@@ -47,7 +47,9 @@ class ProgramWindow : public QMainWindow {
   virtual void recalculate() = 0;
   // Runs the leaving steps of the box being edited and recalculates when an input was stored
   // after the last calculation, so a command that reads the case sees what the window shows.
-  void commitPendingInput();
+  // False when the box refused its text (it has said so and holds the focus): the command that
+  // asked writes, prints and opens nothing.
+  bool commitPendingInput();
   bool inputNewerThanResults() const { return inputNewerThanResults_; }
 
   // A menu item or menu by its object name ("mnuopen", "mnurecentfile1", "mnufile"). An unknown

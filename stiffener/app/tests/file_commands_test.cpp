@@ -6,6 +6,9 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -285,6 +288,35 @@ TEST_F(FileCommandsTest, AFailedSaveIsReportedAndChangesNothing) {
   run.commands->saveAs();
   EXPECT_EQ(run.notifier.messages.size(), 2u);
   EXPECT_EQ(currentFile(), "New File");
+}
+
+// The message names the cause in words: the folder missing, a full disk (/dev/full fails every
+// write for any user), no permission for the folder (not testable as root, who has every one).
+TEST_F(FileCommandsTest, AFailedSaveNamesItsCause) {
+  struct Case {
+    std::string path;
+    const char* cause;
+  };
+  std::vector<Case> cases = {
+      {(folder.path() / "no-such-folder" / "x.tavro").string(), "The folder does not exist."},
+      {"/dev/full", "The disk is full."},
+  };
+  const std::filesystem::path locked = folder.path() / "locked";
+  std::filesystem::create_directory(locked);
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (geteuid() != 0) {
+    cases.push_back({(locked / "x.tavro").string(), "There is no permission to write in the folder "});
+  }
+  for (const Case& c : cases) {
+    run.notifier.messages.clear();
+    run.dialogs.answer(c.path);
+    run.commands->saveAs();
+    ASSERT_EQ(run.notifier.messages.size(), 1u) << c.path;
+    EXPECT_THAT(run.notifier.texts()[0], StartsWith("can't save file - " + c.path + "\n\n" + c.cause));
+    EXPECT_EQ(currentFile(), "New File") << c.path;
+  }
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the device is written in place, never replaced";
 }
 
 TEST_F(FileCommandsTest, AFailedSaveInPlaceKeepsTheOldFile) {

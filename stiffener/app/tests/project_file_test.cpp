@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "stiffener/app/common/project_file_error.h"
+#include "platform/core/fakes/extreme_values.h"
 #include "stiffener/app/tests/support/temp_folder.h"
 
 namespace stiffener {
@@ -287,6 +288,20 @@ TEST(CopySavedFields, CopiesTheSavedFieldsOnly) {
   EXPECT_EQ(to.UF1s, 0.75);
   EXPECT_EQ(to.s1s2, 1200);
   EXPECT_EQ(to.tGoverning, 12.0f);
+}
+
+// A value at the edge of its field's range (Sigx2 has no limit in its box) saves to a file that
+// opens again, as every field kind of the file.
+TEST(ProjectFileRoundTrip, ExtremeValuesOfEveryFieldKindSaveAndReopen) {
+  using platform::ExpectExtremesReopen;
+  const StiffenerCase base = StartUpCase();
+  ExpectExtremesReopen<StiffenerCase, float>("Sigx2", base, [](StiffenerCase& c) -> float& { return c.Sigx2; },
+                                             platform::kExtremeSingles, ProjectFileText, ReadProjectText);
+  ExpectExtremesReopen<StiffenerCase, double>("Sigx1", base, [](StiffenerCase& c) -> double& { return c.Sigx1; },
+                                              platform::kExtremeDoubles, ProjectFileText, ReadProjectText);
+  ExpectExtremesReopen<StiffenerCase, std::int16_t>(
+      "HP catalogue row", base, [](StiffenerCase& c) -> std::int16_t& { return c.catalogueRow.HP; },
+      platform::kExtremeInt16, ProjectFileText, ReadProjectText);
 }
 
 }  // namespace

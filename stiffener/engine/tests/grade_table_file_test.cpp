@@ -73,6 +73,8 @@ TEST_F(GradeTableFile, BadRowsKeepTheRowsBeforeThem) {
       {"ends inside the row", "\"C\",355,16,345\r\n"},
       {"infinite", "\"C\",355,16,inf,40,1,63,1,80,1,100,1,150,1\r\n"},
       {"beyond single precision", "\"C\",355,16,1E+39,40,1,63,1,80,1,100,1,150,1\r\n"},
+      {"a negative thickness limit", "\"C\",355,-16,345,40,1,63,1,80,1,100,1,150,1\r\n"},
+      {"falling thickness limits", "\"C\",355,16,345,40,1,63,1,50,1,100,1,150,1\r\n"},
   };
   for (const Case& k : cases) {
     const TableReadResult result = read(rows(2) + k.tail);
@@ -81,6 +83,23 @@ TEST_F(GradeTableFile, BadRowsKeepTheRowsBeforeThem) {
     EXPECT_NE(result.message.find("matpl.dat, grade 3"), std::string::npos) << result.message;
     EXPECT_NE(result.message.find("G1"), std::string::npos) << "names the grade now taken as user-defined";
   }
+}
+
+// Equal limits leave a band empty, as the user-defined row's zeros do: such rows are taken.
+TEST_F(GradeTableFile, EqualThicknessLimitsAreTaken) {
+  ASSERT_TRUE(read(gradeRow("S355", 355) + "\"Thin\",355,16,345,16,335,40,1,63,1,63,1,150,1\r\n" +
+                   "\"User defined\",0,0,0,0,0,0,0,0,0,0,0,0,0\r\n")
+                  .complete());
+  EXPECT_EQ(table.rows.size(), 3u);
+  EXPECT_EQ(BandYieldStrength(table.rows[1], 20), 335.0f);
+}
+
+TEST_F(GradeTableFile, ABadLimitRowNamesTheRowAndTheGradesKept) {
+  const TableReadResult result = read(rows(2) + "\"C\",355,16,345,10,1,63,1,80,1,100,1,150,1\r\n" + rows(1));
+  EXPECT_EQ(table.rows.size(), 2u);
+  EXPECT_EQ(result.message,
+            "matpl.dat, grade 3: its thickness limits are below 0 or fall. Only the 2 grades before it are used. "
+            "The last of them, G1, is taken as the user-defined grade.");
 }
 
 TEST_F(GradeTableFile, MissingFileIsMissing) {

@@ -46,10 +46,17 @@ TEST_F(CatalogueFile, RowsComeFromTheCountOfValuesNotFromTheLines) {
   }
 }
 
-TEST_F(CatalogueFile, EmptyFileGivesLastRowMinusOne) {
-  EXPECT_TRUE(load(CatalogueKind::T, "").complete());
-  EXPECT_EQ(table.lastRowIndex(), -1);
-  EXPECT_FALSE(table.hasRow(0));
+// An empty catalogue still loads (its list is empty) but is reported as a short one is.
+TEST_F(CatalogueFile, EmptyFileGivesLastRowMinusOneAndIsReportedAsAShortOne) {
+  for (const char* empty : {"", "\r\n  \r\n"}) {
+    const TableReadResult result = load(CatalogueKind::T, empty);
+    EXPECT_EQ(result.status, TableReadResult::Status::Partial);
+    EXPECT_EQ(result.message, load(CatalogueKind::T, "200,100").message);
+    EXPECT_EQ(result.message, "tprof.dat, row 1: the file ends inside it. No rows are taken from it.");
+    load(CatalogueKind::T, empty);
+    EXPECT_EQ(table.lastRowIndex(), -1);
+    EXPECT_FALSE(table.hasRow(0));
+  }
 }
 
 TEST_F(CatalogueFile, ExactlyFullTablesLoad) {
@@ -116,6 +123,14 @@ TEST(LoadProfileTables, LoadsAllFourAndStopsAtAMissingOne) {
   EXPECT_EQ(session.catalogue.angles.lastRowIndex(), 0);
   EXPECT_EQ(session.catalogue.tees.lastRowIndex(), 1);
   EXPECT_EQ(session.catalogue.flatBars.lastRowIndex(), 1);
+
+  // An empty catalogue is said at start-up, and the start goes on.
+  folder.write("lprof.dat", "");
+  notifier.messages.clear();
+  EXPECT_TRUE(LoadProfileTables(session));
+  ASSERT_EQ(notifier.messages.size(), 1u);
+  EXPECT_NE(notifier.texts()[0].find("lprof.dat"), std::string::npos);
+  EXPECT_EQ(session.catalogue.angles.lastRowIndex(), -1);
 }
 
 TEST(CatalogueDesignation, JoinsTheGeneralTextsWithEitherSeparator) {

@@ -1,7 +1,6 @@
 // The stiffener report through Qt's real printer path, to a PDF file (Qt's print-to-PDF choice).
 #include <QDir>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -9,7 +8,7 @@
 
 #include "platform/core/fakes/fixed_clock.h"
 #include "platform/core/fakes/recording_notifier.h"
-#include "platform/qt/qt_print_provider.h"
+#include "platform/qt/tests/support/printed_page.h"
 #include "stiffener/report/print_report.h"
 #include "stiffener/report/stiffener_report_page.h"
 #include "stiffener/report/tests/support/report_test_page.h"
@@ -17,27 +16,8 @@
 namespace stiffener {
 namespace {
 
-QString RunTool(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(30000)) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The Qt provider with the dialog answered as the user would: PDF output to a file, n copies.
-class PdfChoiceProvider : public platform::QtPrintProvider {
- public:
-  PdfChoiceProvider(const QString& file, int copies) : copies_(copies) {
-    printer().setOutputFormat(QPrinter::PdfFormat);
-    printer().setOutputFileName(file);
-  }
-  std::optional<platform::PrintChoice> showPrinterDialog() override {
-    return platform::PrintChoice{copies_};
-  }
-
- private:
-  int copies_;
-};
+using platform::printed_page::PdfLinePrinter;
+using platform::printed_page::RunTool;
 
 class StiffenerReportPdf : public ::testing::Test {
  protected:
@@ -55,7 +35,7 @@ class StiffenerReportPdf : public ::testing::Test {
 TEST_F(StiffenerReportPdf, PrintsOnePageWithTheProjectAndItsResults) {
   ASSERT_TRUE(dir.isValid());
   const QString pdf = dir.filePath("report.pdf");
-  PdfChoiceProvider printer(pdf, 1);
+  PdfLinePrinter printer(pdf, 1);
   auto result = print(printer);
   ASSERT_EQ(result.outcome, report::PrintOutcome::Printed)
       << (notifier.messages.empty() ? "" : notifier.messages[0].text);
@@ -71,9 +51,27 @@ TEST_F(StiffenerReportPdf, PrintsOnePageWithTheProjectAndItsResults) {
   EXPECT_TRUE(RunTool("pdffonts", {pdf}).contains("LiberationSans"));
 }
 
+// The sketches' dashed lines (the load sketch's middle stiffener, the section's plate mid-plane
+// and axis line) keep their gaps on paper, and the solid lines beside them stay solid.
+TEST_F(StiffenerReportPdf, PrintsTheSketchesDashedLinesWithGaps) {
+  ASSERT_TRUE(dir.isValid());
+  const QString pdf = dir.filePath("dashes.pdf");
+  PdfLinePrinter printer(pdf);
+  ASSERT_EQ(print(printer).outcome, report::PrintOutcome::Printed);
+  auto rendered = platform::printed_page::RenderedPage::Render(pdf, printer.printer());
+  ASSERT_TRUE(rendered);
+  // The sketches' scale: 300 across, 500 up; the solid lines lie within a unit and a half.
+  const auto sketch = platform::UserScale::fromRect(0, 500, 300, -500, printer.printer().width(),
+                                                    printer.printer().height());
+  const auto checked = platform::printed_page::ExpectDashedLinesShowGaps(
+      *rendered, printer.lines(), sketch.deviceLengthX(1.5));
+  EXPECT_EQ(checked.dashed, 3);
+  EXPECT_EQ(checked.solidBeside, 4) << "the middle stiffener's two lines and the plate's faces";
+}
+
 TEST_F(StiffenerReportPdf, AJobThatCannotStartIsReported) {
   ASSERT_TRUE(dir.isValid());
-  PdfChoiceProvider printer(dir.filePath("no such folder/report.pdf"), 2);
+  PdfLinePrinter printer(dir.filePath("no such folder/report.pdf"), 2);
   auto result = print(printer);
   EXPECT_EQ(result.outcome, report::PrintOutcome::Failed);
   EXPECT_EQ(result.jobsSent, 0);
