@@ -134,13 +134,16 @@ void BM_GirderBatchRunOf1000Entries(benchmark::State& state) {
   const std::string input = thousandGirders();
   GirderBench bench;
   QuietWindow window(bench.session);
+  // The stiffener dimensions and web-class flag an entry does not carry: the case's, as the
+  // database dialog takes them when it opens.
+  const durva::UncarriedValues uncarried = durva::TakeUncarriedValues(bench.session.record);
   for (auto _ : state) {
     auto read = durva::ReadInputDatabaseText(input, {}, bench.session.catalogue);
     if (!read.database) {
       state.SkipWithError(("the batch file does not read: " + read.error->message).c_str());
       return;
     }
-    std::string listing = durva::BuildResultListing(bench.session, *read.database, window);
+    std::string listing = durva::BuildResultListing(bench.session, *read.database, uncarried, window);
     benchmark::DoNotOptimize(listing);
     bench.view.clearLog();
   }

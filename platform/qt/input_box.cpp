@@ -43,10 +43,12 @@ void InputBox::keyPressEvent(QKeyEvent* event) {
 
 void InputBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  if (!isLeavingReason(event->reason())) return;
   // A box that code disabled or hid loses the focus with a Tab reason: that is not leaving.
-  if (!isLeavingReason(event->reason()) || !isEnabled() || !isVisible()) return;
-  if (suppressionDepth > 0) return;
-  runLeaving();
+  if (isEnabled() && isVisible() && suppressionDepth == 0) runLeaving();
+  // A box no longer being edited shows the start of its text, as a long number cut at its left
+  // end reads as another number.
+  setCursorPosition(0);
 }
 
 bool InputBox::commit() {

@@ -34,6 +34,7 @@ void NumericField::showStored() {
   if (!settings_.field.shown) return;
   const QSignalBlocker block(this);
   setText(QString::fromStdString(settings_.field.shown(separator())));
+  setCursorPosition(0);  // the start of a long number, not its last zeros
 }
 
 void NumericField::notify(const std::string& text) {

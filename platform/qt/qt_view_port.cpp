@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "platform/qt/value_label.h"
+
 namespace platform {
 
 namespace {
@@ -87,7 +89,12 @@ void QtViewPort::setText(std::string_view control, std::string_view text) {
   QObject* o = object(control);
   const QSignalBlocker blocker(o);
   const QString value = toQString(text);
-  if (auto* edit = qobject_cast<QLineEdit*>(o)) edit->setText(value);
+  if (auto* edit = qobject_cast<QLineEdit*>(o)) {
+    edit->setText(value);
+    // A box not being edited shows the start of its text: a long number cut at its left end
+    // reads as another number.
+    edit->setCursorPosition(0);
+  } else if (auto* result = qobject_cast<ValueLabel*>(o)) result->showValue(value);
   else if (auto* label = qobject_cast<QLabel*>(o)) label->setText(value);
   else if (auto* button = qobject_cast<QAbstractButton*>(o)) button->setText(value);
   else if (auto* frame = qobject_cast<QGroupBox*>(o)) frame->setTitle(value);

@@ -13,7 +13,9 @@
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/text_field.h"
+#include "platform/qt/value_label.h"
 #include "platform/qt/widget_building.h"
+#include "stiffener/app/common/result_columns.h"
 
 namespace fenra2 {
 
@@ -24,14 +26,14 @@ using platform::widgets::named;
 using platform::widgets::numberBox;
 using platform::widgets::tight;
 
-// A result label: a single border, centred text, blank until the first calculation.
-QLabel* resultLabel(const char* name, QWidget* parent) {
-  auto* label = named(new QLabel(parent), name);
+// A result label: a single border, centred text, blank until the first calculation, of the
+// fixed width its value's pattern needs.
+QLabel* resultLabel(const char* name, const char* pattern, platform::ValueRange range, QWidget* parent) {
+  auto* label = named(new platform::ValueLabel(pattern, range, parent), name);
   label->setFrameShape(QFrame::Box);
   label->setFrameShadow(QFrame::Plain);
   label->setLineWidth(1);
   label->setAlignment(Qt::AlignCenter);
-  label->setMinimumWidth(60);
   return label;
 }
 
@@ -131,10 +133,10 @@ void Fenra2Window::buildOutput() {
   grid->addWidget(named(caption("Buckling", fr3_), "respbuck"), 2, 0);
   grid->addWidget(rule("Line15", QFrame::VLine, fr3_), 0, 1, 4, 1);
   grid->addWidget(caption("Sigxrd =", fr3_), 2, 2, Qt::AlignRight);
-  grid->addWidget(resultLabel("osigxrd", fr3_), 2, 3);
+  grid->addWidget(resultLabel("osigxrd", "##0.0", platform::ValueRange::Quantity, fr3_), 2, 3);
   grid->addWidget(caption("MPa", fr3_), 2, 4);
   grid->addWidget(caption("Cx =", fr3_), 2, 5, Qt::AlignRight);
-  grid->addWidget(resultLabel("ocx", fr3_), 2, 6);
+  grid->addWidget(resultLabel("ocx", "##0.00", platform::ValueRange::Ratio, fr3_), 2, 6);
   // lambda with its subscript p; the Symbol font's "l" is the Greek letter on Linux as "λ".
   auto* lambda = named(caption(QString::fromUtf8("λ"), fr3_), "Label42");
   auto* subscript = named(caption("p", fr3_), "Label6");
@@ -148,16 +150,17 @@ void Fenra2Window::buildOutput() {
   lambdaCaption->addWidget(subscript);
   lambdaCaption->addWidget(caption(" =", fr3_));
   grid->addLayout(lambdaCaption, 2, 8);
-  grid->addWidget(resultLabel("olamdap", fr3_), 2, 9);
+  grid->addWidget(resultLabel("olamdap", "#0.00", platform::ValueRange::Ratio, fr3_), 2, 9);
   grid->addWidget(rule("Line16", QFrame::VLine, fr3_), 0, 10, 4, 1);
-  auto* oufb = resultLabel("oufb", fr3_);
-  grid->addWidget(oufb, 2, 11, 1, 2);
+  auto* oufb = resultLabel("oufb", "#0.00", platform::ValueRange::Ratio, fr3_);
+  grid->addWidget(oufb, 2, 11, 1, 2, Qt::AlignCenter);
   grid->addWidget(rule("Line17", QFrame::VLine, fr3_), 0, 13, 4, 1);
   grid->addWidget(rule("Line11", QFrame::HLine, fr3_), 3, 0, 1, 14);
 
   // A check that could not be computed says why here.
   auto* error = named(caption("", fr3_), "oerror");
   error->setStyleSheet("color: rgb(255, 0, 0); font-weight: bold;");
+  stiffener::KeepMessageInPlace(error);
   error->hide();
   grid->addWidget(error, 4, 0, 1, 13);
   grid->setRowStretch(5, 1);

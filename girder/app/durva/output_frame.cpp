@@ -7,9 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <string_view>
-
 #include "girder/app/durva/durva_window.h"
 #include "stiffener/app/common/result_columns.h"
 #include "stiffener/app/common/z_star_frame.h"
@@ -18,35 +15,8 @@ namespace durva {
 
 namespace {
 
-// A result label never narrower than its value: a right-aligned label squeezed by the frame's
-// layout would cut off the leading digits, and a cut 130008.3 reads as 30008.3. It keeps room for
-// an everyday value (five digits and a decimal, a usage factor of two digits and two decimals),
-// so the columns do not jump.
-class ValueLabel : public QLabel {
- public:
-  ValueLabel(const char* everyday, QWidget* parent) : QLabel(parent), everyday_(everyday) {}
-  QSize minimumSizeHint() const override {
-    const int everyday = fontMetrics().horizontalAdvance(everyday_);
-    const int value = fontMetrics().horizontalAdvance(text());
-    const QSize hint = QLabel::minimumSizeHint();
-    return {std::max(everyday, value) + 2 * frameWidth() + 2, hint.height()};
-  }
-  QSize sizeHint() const override { return minimumSizeHint(); }
-
- private:
-  QString everyday_;
-};
-
-bool isUsageFactor(const char* name) { return std::string_view(name).substr(0, 3) == "ouf"; }
-
-QLabel* valueLabel(const char* name, QWidget* parent) {
-  auto* label = new ValueLabel(isUsageFactor(name) ? "00.00" : "00000.0", parent);
-  stiffener::MarkValueLabel(label, name);
-  return label;
-}
-
 constexpr stiffener::ResultColumnStyle kColumns{1, 2, 0, stiffener::ResultHeadings::WrappedWithPlainNotes,
-                                                valueLabel};
+                                                stiffener::ResultValueLabel};
 
 QWidget* resultColumn(std::initializer_list<stiffener::ResultRow> rows, QWidget* parent) {
   return stiffener::ResultColumn(rows, kColumns, parent);
@@ -57,6 +27,7 @@ QWidget* resultColumn(std::initializer_list<stiffener::ResultRow> rows, QWidget*
 void DurvaWindow::buildOutputFrame() {
   fr4_ = new QGroupBox("Output", central_);
   fr4_->setObjectName("fr4");
+  stiffener::UseResultFont(fr4_);
   auto* row = new QHBoxLayout(fr4_);
   // Tight spacing leaves the room to the values: a girder's resistances and moments can have six
   // digits and a sign.
@@ -114,8 +85,9 @@ void DurvaWindow::buildOutputFrame() {
                                 fr4_));
   auto* shearnote = new QLabel(fr4_);
   shearnote->setObjectName("shearnote");
-  shearnote->setWordWrap(true);
+  stiffener::KeepMessageInPlace(shearnote);
   shear->addWidget(shearnote);
+  shear->addStretch(1);  // the note right below UF1v, however many lines it takes
   row->addLayout(shear);
 
   auto* side = new QVBoxLayout;

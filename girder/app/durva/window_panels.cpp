@@ -20,6 +20,7 @@
 #include "platform/qt/text_field.h"
 #include "platform/qt/widget_building.h"
 #include "stiffener/app/common/input_panels.h"
+#include "stiffener/app/common/result_columns.h"
 
 namespace durva {
 
@@ -171,7 +172,7 @@ DurvaWindow::TabPage DurvaWindow::buildTabPage(const TabPageSpec& spec) {
   auto* recommended = new QHBoxLayout;
   recommended->addWidget(caption(spec.recommendedLength, valuesFrame));
   if (spec.showsRecommendedLength) {
-    recommended->addWidget(named(new QLabel(valuesFrame), "olk"));
+    recommended->addWidget(stiffener::RecommendedLengthLabel(valuesFrame));
     recommended->addWidget(caption("mm =", valuesFrame));
   }
   recommended->addStretch(1);

@@ -8,6 +8,7 @@
 #include "girder/app/durva/durva_window.h"
 #include "platform/core/number_format.h"
 #include "platform/qt/numeric_field.h"
+#include "platform/qt/value_label.h"
 
 namespace durva {
 
@@ -37,7 +38,8 @@ void DurvaWindow::buildHiddenPictures() {
   note->setWordWrap(true);
   grid->addWidget(note, 0, 0, 1, 3);
   grid->addWidget(new QLabel("LGto =", piclt_), 1, 0, Qt::AlignRight);
-  auto* olgto = new QLabel(piclt_);
+  // Of one width for every distance: a long one shows in the exponent form, never cut.
+  auto* olgto = new platform::ValueLabel("#0", platform::ValueRange::Quantity, piclt_);
   olgto->setObjectName("olgto");
   olgto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   grid->addWidget(olgto, 1, 1);

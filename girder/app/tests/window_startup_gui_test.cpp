@@ -110,8 +110,8 @@ TEST_F(StartedWindow, FramesFollowTheFractionsOfTheOuterSize) {
             static_cast<int>(std::nearbyint(h.window->frameGeometry().width() * 0.37f)));
 }
 
-// A large girder has resistances and moments of six digits: a result label grows to show them
-// whole, never cutting off the leading digits, and stays inside the output frame.
+// A large girder has resistances and moments of six digits: a result label is wide enough to
+// show them whole, never cutting off the leading digits, and stays inside the output frame.
 TEST_F(StartedWindow, LargeResultsShowWholeInTheOutputFrame) {
   const QWidget* fr4 = h.control<QGroupBox>("fr4");
   for (const char* big : {"130008.3", "-130008.3"}) {
@@ -119,7 +119,6 @@ TEST_F(StartedWindow, LargeResultsShowWholeInTheOutputFrame) {
                              "om1psd", "om2gsd", "om2psd", "ovrd", "ovsd"})
       h.window->view().setText(name, big);
     h.window->view().setText("shearnote", "UF > 0.50 additional control needed, ref ch 12.2.7/12.2.8");
-    // The columns ask for their new widths first, then the frame lays them out.
     for (int round = 0; round < 3; ++round) QApplication::processEvents();
     for (const char* name : {"onrd", "om1grd", "om1gsd", "om2psd", "ovrd"}) {
       const auto* label = h.control<QLabel>(name);

@@ -8,8 +8,17 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string_view>
+
+#include "platform/qt/painter_draw_target.h"
+#include "platform/qt/value_label.h"
 
 namespace stiffener {
+
+void UseResultFont(QWidget* outputFrame) {
+  platform::installFontSubstitutions();
+  outputFrame->setFont(QFont(QStringLiteral("Arial"), 8));
+}
 
 void MarkValueLabel(QLabel* label, const char* name) {
   label->setObjectName(name);
@@ -17,6 +26,17 @@ void MarkValueLabel(QLabel* label, const char* name) {
   label->setFrameShadow(QFrame::Sunken);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->setAutoFillBackground(true);
+}
+
+QLabel* ResultValueLabel(const char* name, QWidget* parent) {
+  const std::string_view n(name);
+  QLabel* label = nullptr;
+  if (n.starts_with("ouf")) label = new platform::ValueLabel("#0.00", platform::ValueRange::Ratio, parent);
+  else if (n.starts_with("op0") || n.starts_with("oprd"))
+    label = new platform::ValueLabel("#0.000", platform::ValueRange::Quantity, parent);
+  else label = new platform::ValueLabel("#0.0", platform::ValueRange::Quantity, parent);
+  MarkValueLabel(label, name);
+  return label;
 }
 
 QWidget* ResultColumn(std::initializer_list<ResultRow> rows, const ResultColumnStyle& style, QWidget* parent) {
@@ -87,6 +107,20 @@ QGroupBox* ExplanationsBox(const char* frameName, const char* boxName, const QSt
   return frame;
 }
 
+QLabel* RecommendedLengthLabel(QWidget* parent) {
+  auto* label = new platform::ValueLabel("#00", platform::ValueRange::Quantity, parent);
+  label->setObjectName("olk");
+  return label;
+}
+
+void KeepMessageInPlace(QLabel* label) {
+  label->setWordWrap(true);
+  QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  policy.setRetainSizeWhenHidden(true);
+  label->setSizePolicy(policy);
+}
+
 QLabel* CalculationErrorLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel("ERROR in Calculation !", parent);
   label->setObjectName(name);
@@ -96,8 +130,7 @@ QLabel* CalculationErrorLabel(const char* name, QWidget* parent) {
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
-  // Two lines where the frame is narrow rather than a frame wider than the window.
-  label->setWordWrap(true);
+  KeepMessageInPlace(label);
   label->hide();
   return label;
 }

@@ -38,8 +38,17 @@ struct ResultColumnStyle {
   QLabel* (*valueLabel)(const char* name, QWidget* parent);
 };
 
+// The output frame's font: 8-point Arial (Liberation Sans on Linux), the size the windows were
+// designed with, so that six-digit results fit their labels across a window of 1024 pixels.
+void UseResultFont(QWidget* outputFrame);
+
 // Gives a value label its name and the sunken, right-aligned look of a result.
 void MarkValueLabel(QLabel* label, const char* name);
+
+// A value label of the stiffener or girder output frame, of the fixed width its value's pattern
+// needs: the usage factors ("ouf...") in "#0.00", the pressures p0 and prd in "#0.000", the other
+// results in "#0.0".
+QLabel* ResultValueLabel(const char* name, QWidget* parent);
 
 QWidget* ResultColumn(std::initializer_list<ResultRow> rows, const ResultColumnStyle& style, QWidget* parent);
 
@@ -49,6 +58,14 @@ QFrame* ResultRuling(QWidget* parent);
 // The read-only "Explanations" box, one explanation a line, as wide as the longest one and never
 // wrapped. `boxName` may be null where the text box needs no name.
 QGroupBox* ExplanationsBox(const char* frameName, const char* boxName, const QString& text, QWidget* parent);
+
+// The label "olk" of the recommended buckling length beside "Recommended values:  lk = ", of
+// the fixed width of a length in "#00", so that the texts after it keep their places.
+QLabel* RecommendedLengthLabel(QWidget* parent);
+
+// A message line of an output frame (the error line, the shear note): it wraps inside the width
+// the columns beside it give, and keeps its room while hidden, so that no message moves a column.
+void KeepMessageInPlace(QLabel* label);
 
 // The red "ERROR in Calculation !" line: shown by a run that failed, with the reason; hidden by
 // one that ran to its end.

@@ -17,22 +17,13 @@ namespace {
 
 using stiffener::CalculationErrorLabel;
 using stiffener::ExplanationsBox;
-using stiffener::MarkValueLabel;
 using stiffener::ResultColumn;
 using stiffener::ResultColumnStyle;
 using stiffener::ResultHeadings;
 using stiffener::ResultRow;
 using stiffener::ResultRuling;
 
-// A value label keeps room for a force of five digits with its sign and decimal.
-QLabel* valueLabel(const char* name, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  MarkValueLabel(label, name);
-  label->setMinimumWidth(label->fontMetrics().horizontalAdvance("-00000.0") + 2 * label->frameWidth() + 4);
-  return label;
-}
-
-constexpr ResultColumnStyle kColumns{2, 3, 2, ResultHeadings::Bold, valueLabel};
+constexpr ResultColumnStyle kColumns{2, 3, 2, ResultHeadings::Bold, stiffener::ResultValueLabel};
 
 QWidget* resultColumn(std::initializer_list<ResultRow> rows, QWidget* parent) {
   return ResultColumn(rows, kColumns, parent);
@@ -43,6 +34,7 @@ QWidget* resultColumn(std::initializer_list<ResultRow> rows, QWidget* parent) {
 void TavroWindow::buildOutputFrames() {
   fr4_ = new QGroupBox("Output", central_);
   fr4_->setObjectName("fr4");
+  stiffener::UseResultFont(fr4_);
   auto* row4 = new QHBoxLayout(fr4_);
   row4->setContentsMargins(6, 4, 6, 4);
   row4->setSpacing(4);
@@ -86,11 +78,13 @@ void TavroWindow::buildOutputFrames() {
   Command4_ = z.optimize;
   side4->addWidget(frz_);
   side4->addWidget(CalculationErrorLabel("Error_04", fr4_));
+  side4->addStretch(1);
   row4->addLayout(side4);
   row4->addWidget(ExplanationsBox("Frame2", nullptr, "1 = Support\n2 = Field\ns = stiffener\np = plate", fr4_));
 
   fr5_ = new QGroupBox("Output", central_);
   fr5_->setObjectName("fr5");
+  stiffener::UseResultFont(fr5_);
   auto* row5 = new QHBoxLayout(fr5_);
   row5->setContentsMargins(6, 4, 6, 4);
   row5->setSpacing(4);

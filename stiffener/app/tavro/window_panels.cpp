@@ -16,6 +16,7 @@
 #include "platform/qt/text_field.h"
 #include "platform/qt/widget_building.h"
 #include "stiffener/app/common/input_panels.h"
+#include "stiffener/app/common/result_columns.h"
 #include "stiffener/app/tavro/definition_picture.h"
 #include "stiffener/app/tavro/tavro_window.h"
 
@@ -135,7 +136,7 @@ TavroWindow::EndConditionPage TavroWindow::buildEndConditionPage(const EndCondit
   auto* values = tight(new QGridLayout(valuesFrame));
   auto* recommended = new QHBoxLayout;
   recommended->addWidget(caption(spec.recommendedLength, valuesFrame));
-  if (spec.showsRecommendedLength) recommended->addWidget(named(new QLabel(valuesFrame), "olk"));
+  if (spec.showsRecommendedLength) recommended->addWidget(stiffener::RecommendedLengthLabel(valuesFrame));
   recommended->addSpacing(12);
   recommended->addWidget(caption(spec.recommendedFactors, valuesFrame));
   recommended->addStretch(1);
