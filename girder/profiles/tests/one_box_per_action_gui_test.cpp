@@ -65,5 +65,14 @@ TEST_F(OneBoxPerAction, OpeningAProfileDialogAPickAndOkGiveThreeBoxes) {
   EXPECT_EQ(FailureBoxesSince(h.notifier, before).size(), 1u);
 }
 
+TEST(OneBoxAtStartUp, StartingOnAFailingDefaultCaseSaysTheFailureOnce) {
+  DurvaWindowHarness h;
+  h.folder.write("matpl.dat", stiffener::testing::kTooWeakGrades);
+  h.folder.write("matst.dat", stiffener::testing::kTooWeakGrades);
+  ASSERT_TRUE(h.start());
+  EXPECT_EQ(h.session.CalculationError, 1);
+  EXPECT_EQ(FailureBoxesSince(h.notifier, 0).size(), 1u);
+}
+
 }  // namespace
 }  // namespace durva::testing

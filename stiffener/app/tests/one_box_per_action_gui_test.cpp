@@ -45,5 +45,14 @@ TEST_F(OneBoxPerAction, OpeningAProfileDialogAPickAndOkGiveThreeBoxes) {
   EXPECT_EQ(h.session.CalculationError, 1);
 }
 
+TEST(OneBoxAtStartUp, StartingOnAFailingDefaultCaseSaysTheFailureOnce) {
+  TavroWindowHarness h;
+  h.folder.write("matpl.dat", kTooWeakGrades);
+  h.folder.write("matst.dat", kTooWeakGrades);
+  ASSERT_TRUE(h.start());
+  EXPECT_EQ(h.session.CalculationError, 1);
+  EXPECT_EQ(FailureBoxesSince(h.notifier, 0).size(), 1u);
+}
+
 }  // namespace
 }  // namespace stiffener::testing

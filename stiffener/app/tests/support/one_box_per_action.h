@@ -59,6 +59,13 @@ std::vector<UserActionCase> WindowActions(Harness& h, const ActionControls& n) {
   };
 }
 
+// Grades of 10 MPa: the default case fails from the start (its stresses are far above them).
+inline constexpr const char* kTooWeakGrades =
+    "\"W10a\",10,16,10,40,10,63,10,80,10,100,10,150,10\r\n"
+    "\"W10b\",10,16,10,40,10,63,10,80,10,100,10,150,10\r\n"
+    "\"W10c\",10,16,10,40,10,63,10,80,10,100,10,150,10\r\n"
+    "\"User defined\",10,16,10,40,10,63,10,80,10,100,10,150,10\r\n";
+
 // The "Calculation error" boxes among the messages recorded from `from` on.
 template <class Notifier>
 std::vector<std::string> FailureBoxesSince(const Notifier& notifier, std::size_t from) {
