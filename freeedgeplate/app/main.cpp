@@ -1,5 +1,4 @@
 // fenra2: buckling control of a simply supported plate with one free edge.
-#include <QApplication>
 #include <QDir>
 
 #include "freeedgeplate/app/fenra2/fenra2_commands.h"
@@ -7,10 +6,11 @@
 #include "freeedgeplate/app/fenra2/fenra2_window.h"
 #include "plate/report/qt/printer_columns.h"
 #include "platform/qt/painter_draw_target.h"
+#include "platform/qt/program_application.h"
 #include "platform/qt/qt_program_ports.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  platform::ProgramApplication app(argc, argv);
   platform::installFontSubstitutions();
 
   platform::QtProgramPorts qt("FENRA2");

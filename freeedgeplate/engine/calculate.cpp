@@ -38,34 +38,38 @@ CheckOutcome Calculate(FreeEdgePlateCase& c) {
   // Results not reached by a failed step are not numbers.
   c.lambda_p = c.Cx = c.Sigxrd = c.UF = kNaN;
   try {
-    const double sigmaE = checked(kPi * kPi * static_cast<double>(c.E) / 12 / 0.91, "sigma_E");
-    if (c.s == 0) throw StepFailure{"t / s: division by zero (s = 0)"};
-    const double ratio = checked(static_cast<double>(c.t) / static_cast<double>(c.s), "t / s");
+    const double sigmaE = checked(kPi * kPi * static_cast<double>(c.E) / 12 / 0.91, "the Euler stress of the plate");
+    if (c.s == 0) throw StepFailure{"the plate slenderness λp has no value: the plate width s is 0 mm"};
+    const double ratio = checked(static_cast<double>(c.t) / static_cast<double>(c.s), "the ratio t / s");
     const double sigmaCr = kBucklingCoefficient * sigmaE * (ratio * ratio);
-    if (sigmaCr == 0) throw StepFailure{"fy / sigma_cr: division by zero (sigma_cr = 0)"};
-    const double slendernessSquared = checked(static_cast<double>(c.fy) / sigmaCr, "fy / sigma_cr");
-    if (slendernessSquared < 0) throw StepFailure{"lambda_p: square root of a negative number (fy / sigma_cr < 0)"};
-    c.lambda_p = checked(static_cast<float>(std::sqrt(slendernessSquared)), "lambda_p");
+    if (sigmaCr == 0) {
+      throw StepFailure{"the plate slenderness λp has no value: the elastic buckling stress is 0 (t = 0 mm or E = 0 MPa)"};
+    }
+    const double slendernessSquared = checked(static_cast<double>(c.fy) / sigmaCr, "the plate slenderness λp");
+    if (slendernessSquared < 0) {
+      throw StepFailure{"the plate slenderness λp is the root of a negative number: fy or E is negative"};
+    }
+    c.lambda_p = checked(static_cast<float>(std::sqrt(slendernessSquared)), "the plate slenderness λp");
 
     if (c.lambda_p >= kSlendernessLimit) {
       const double lp = c.lambda_p;
-      c.Cx = checked(static_cast<float>((lp - 0.22) / (lp * lp)), "Cx");
+      c.Cx = checked(static_cast<float>((lp - 0.22) / (lp * lp)), "the reduction factor Cx");
     } else {
       c.Cx = 1.0f;
     }
 
     // Single-precision arithmetic, as the resistance has always been computed.
     const float fy = static_cast<float>(c.fy);
-    if (c.gm == 0) throw StepFailure{"Sigxrd = fy Cx / gm: division by zero (gm = 0)"};
-    c.Sigxrd = checked(fy * c.Cx / c.gm, "Sigxrd");
-    if (c.Sigxrd == 0) throw StepFailure{"UF = -Sigx / Sigxrd: division by zero (Sigxrd = 0)"};
+    if (c.gm == 0) throw StepFailure{"the buckling resistance Sigxrd has no value: the material factor gm is 0"};
+    c.Sigxrd = checked(fy * c.Cx / c.gm, "the buckling resistance Sigxrd");
+    if (c.Sigxrd == 0) throw StepFailure{"the usage factor UF has no value: the buckling resistance Sigxrd is 0 MPa"};
     // A negative resistance (a material factor below zero) carries nothing: the quotient would
     // be a negative, passing usage factor.
-    if (c.Sigxrd < 0) throw StepFailure{"Sigxrd is negative: the plate has no buckling resistance"};
-    c.UF = checked(-c.Sigx / c.Sigxrd, "UF");
+    if (c.Sigxrd < 0) throw StepFailure{"the buckling resistance Sigxrd is negative: the plate has no buckling resistance"};
+    c.UF = checked(-c.Sigx / c.Sigxrd, "the usage factor UF");
   } catch (const StepFailure& failure) {
     std::string what = failure.what;
-    if (what.find(':') == std::string::npos) what += ": not a finite number";
+    if (what.find(':') == std::string::npos) what += " has no finite value";
     return {true, what};
   }
   return {};

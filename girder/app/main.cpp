@@ -1,5 +1,4 @@
 // durva: buckling control of a girder.
-#include <QApplication>
 #include <QDir>
 
 #include "girder/app/durva/database_commands.h"
@@ -10,10 +9,11 @@
 #include "girder/profiles/commands/profile_commands.h"
 #include "girder/report/girder_report_page.h"
 #include "platform/qt/painter_draw_target.h"
+#include "platform/qt/program_application.h"
 #include "platform/qt/qt_program_ports.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  platform::ProgramApplication app(argc, argv);
   platform::installFontSubstitutions();
 
   platform::QtProgramPorts qt("DURVA");

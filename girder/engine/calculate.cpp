@@ -7,15 +7,16 @@
 #include "girder/engine/girder_session.h"
 #include "girder/engine/run_failure.h"
 #include "girder/engine/stiffener_profile.h"
-#include "platform/core/number_format.h"
+#include "platform/core/message_number.h"
+#include "platform/core/user_action.h"
 
 namespace girder {
 
 namespace {
 
 std::string eulerMessage(const GirderCase& c, char sep) {
-  return "the axial force NSd = " + platform::formatPattern(c.NSd, "#0.0", sep) +
-         " kN reaches the Euler force NE = " + platform::formatPattern(c.NE, "#0.0", sep) +
+  return "the axial force NSd = " + platform::messageNumber(c.NSd, "#0.0", sep) +
+         " kN reaches the Euler force NE = " + platform::messageNumber(c.NE, "#0.0", sep) +
          " kN: the girder buckles, the interaction usage factors fail";
 }
 
@@ -55,8 +56,9 @@ void RunCheck(GirderSession& session, CheckRun run) {
   ShowResults(session);
   if (session.mainForm) session.mainForm->setVisible("frz", session.record.Sniped != 1);
 
+  // The error label shows every run; the box comes once per user action.
   if (session.CalculationError == 1 && run == CheckRun::Window && session.notifier) {
-    session.notifier->show(session.CalculationFailure);
+    platform::ShowRunFailure(*session.notifier, session.CalculationFailure);
   }
 }
 

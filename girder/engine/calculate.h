@@ -13,7 +13,8 @@ enum class CheckRun { Window, BatchEntry };
 // showProject), effective section, usage factors, z* optimisation (continuous girder with
 // ZStarOptimize = 1), the results into the main window, and the z* frame shown unless the girder
 // is sniped. A failed run sets CalculationError and CalculationFailure, shows "-" for every
-// result without value and never a passing usage factor, and (window runs) shows one message.
+// result without value and never a passing usage factor, and (window runs) shows its message,
+// once per user action (platform/core/user_action.h).
 void RunCheck(GirderSession& session, CheckRun run);
 
 // RunCheck(session, CheckRun::Window).

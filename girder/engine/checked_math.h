@@ -5,8 +5,11 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+
+#include "platform/core/number_parse.h"
 
 namespace girder {
 
@@ -43,6 +46,24 @@ inline float StoreSingle(double value) {
   if (value > FLT_MAX) return HUGE_VALF;
   if (value < -FLT_MAX) return -HUGE_VALF;
   return static_cast<float>(value);
+}
+
+// A value the check takes as a whole number (a 16-bit field, rounded down or half to even): one
+// without a value or beyond the field fails, naming the quantity and its value.
+inline std::int16_t WholeFloor(double value, const platform::Quantity& quantity) {
+  try {
+    return platform::toInt16Floor(value, quantity);
+  } catch (const platform::OverflowError& e) {
+    throw CalculationFailure(e.what());
+  }
+}
+
+inline std::int16_t WholeRounded(double value, const platform::Quantity& quantity) {
+  try {
+    return platform::toInt16Rounded(value, quantity);
+  } catch (const platform::OverflowError& e) {
+    throw CalculationFailure(e.what());
+  }
 }
 
 inline double Square(double x) { return x * x; }

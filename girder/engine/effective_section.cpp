@@ -40,7 +40,7 @@ int bendingWebClass(double webRatio, double alpha, double psi, double eps) {
   return firstClassHolding(webRatio, class1, class2, class3);
 }
 
-void elasticSection(GirderCase& c) {
+void elasticSection(GirderCase& c, char decimalSeparator) {
   const GirderSection& g = c.girder;
   const double t = c.t;
   c.Agross = g.A + c.le * t;
@@ -51,11 +51,7 @@ void elasticSection(GirderCase& c) {
   } else {
     c.zStar = 0;
     c.zpWhole = std::floor(c.zp);
-    try {
-      c.ztWhole = platform::toInt16Floor(g.H + t / 2 - c.zp);
-    } catch (const std::exception&) {
-      throw CalculationFailure("the z* range: the distance zt is outside the 16-bit range");
-    }
+    c.ztWhole = WholeFloor(g.H + t / 2 - c.zp, {"the distance zt of the z* range", "mm", decimalSeparator});
   }
   c.zt = g.H + t / 2 - c.zp;
   c.Ie = c.le * Cube(t) / 12 + g.Iy + g.A * Square(g.zc + t / 2 - c.zp) + c.le * t * Square(c.zp);
@@ -244,7 +240,7 @@ void reduceForBendingPlateInTension(GirderCase& c, double eps) {
 void ComputeEffectiveSection(GirderSession& session) {
   GirderCase& c = session.record;
   const double eps = Root(Divide(235, c.fyg, "the section classes (fyg = 0)"), "the section classes: fyg is negative");
-  elasticSection(c);
+  elasticSection(c, session.decimalSeparator());
   plasticNeutralAxis(c);
   shearResistance(c, eps);
   sectionClasses(c, eps);

@@ -74,12 +74,8 @@ void ComputeEffectiveWidthMethod2(GirderSession& session) {
   w.lambdaP = lambda1;
   const double cx1 = reductionCx(lambda1);
   // The free span of side 2 is taken in whole millimetres, as a 16-bit integer.
-  std::int16_t span2 = 0;
-  try {
-    span2 = platform::toInt16Rounded(w.lFree2);
-  } catch (const std::exception&) {
-    throw CalculationFailure("the effective width: the free girder spacing l2 is outside -32768 to 32767 mm");
-  }
+  const std::int16_t span2 =
+      WholeRounded(w.lFree2, {"the free girder spacing l2", "mm", session.decimalSeparator()});
   const float lambda2 = Single(plateSlenderness(c, span2), "the plate slenderness of side 2");
   const double cx2 = reductionCx(lambda2);
   c.le = (c.l1 * c0 * cx1 * w.Ctau + c.l2 * c0 * cx2 * w.Ctau) / 2;

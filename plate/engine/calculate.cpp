@@ -97,8 +97,27 @@ const char* BucklingResistanceWithoutStrength(const PlateCase& c) {
   }
 }
 
+// A plate dimension or yield strength of 0 leaves the check without meaning (every control
+// divides by it): said by the input's own name rather than by the first result without a value.
+void CheckInputsDivided(const PlateCase& c) {
+  const struct {
+    bool zero;
+    const char* message;
+  } inputs[] = {
+      {c.l == 0, "the plate length l is 0 mm"},
+      {c.s == 0, "the plate width s is 0 mm"},
+      {c.t == 0, "the plate thickness t is 0 mm"},
+      {c.fy == 0, "the yield strength fy is 0 MPa"},
+      {c.E == 0, "the modulus E is 0 MPa"},
+  };
+  for (const auto& input : inputs) {
+    if (input.zero) throw RunFailure(std::string(input.message) + ": the check divides by it");
+  }
+}
+
 void Run(PlateSession& session) {
   PlateCase& c = session.record;
+  CheckInputsDivided(c);
   const double fy = c.fy;
   const double s = c.s;
   const double l = c.l;
@@ -144,7 +163,7 @@ void Run(PlateSession& session) {
   // Longitudinal buckling: elastic buckling stress, reduced slenderness, reduction factor.
   const double sigmaE = kPi * kPi * c.E / 12 / 0.91;
   const double sigmacr = Square(t / s) * (sigmaE * KSigma(psix));
-  c.lambdap = Checked(Root(fy / sigmacr, "the plate slenderness lambdap"), "the plate slenderness lambdap");
+  c.lambdap = Checked(Root(fy / sigmacr, "the plate slenderness λ"), "the plate slenderness λ");
   c.Cx = Checked(c.lambdap <= 0.673 ? 1.0 : (c.lambdap - 0.22) / Square(c.lambdap), "the reduction factor Cx");
 
   // Transverse and shear reduction factors.
@@ -252,7 +271,9 @@ void ComputePlateCheck(PlateSession& session) {
   } catch (const RunFailure& failure) {
     InvalidateResults(c);
     session.CalculationError = true;
-    session.CalculationMessage = failure.what();
+    // A control failed before (the material factor, say) stays named: it is often the cause.
+    if (!session.CalculationMessage.empty()) session.CalculationMessage += "; ";
+    session.CalculationMessage += failure.what();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/decimal_text.h"
+#include "platform/core/number_format.h"
 
 namespace platform {
 
@@ -117,9 +118,18 @@ float readStrictly(const std::string& text) {
   return parseToSingle(body, ',', text);
 }
 
-void checkInt16Range(double value, double rounded) {
-  if (!std::isfinite(value) || rounded < -32768.0 || rounded > 32767.0)
-    throw OverflowError("not a 16-bit integer: " + std::to_string(value));
+constexpr Quantity kUnnamed{"the number", ""};
+
+// The message names the quantity and shows its value in E form, as a result label too wide for
+// its place does; a value that is no number is said so.
+void checkInt16Range(double value, double rounded, const Quantity& quantity) {
+  if (std::isfinite(value) && rounded >= -32768.0 && rounded <= 32767.0) return;
+  std::string name(quantity.name);
+  if (std::isnan(value)) throw QuantityOutOfRange(name + " has no value");
+  std::string unit = quantity.unit.empty() ? std::string() : " " + std::string(quantity.unit);
+  if (std::isinf(value)) throw QuantityOutOfRange(name + " has no finite value");
+  throw QuantityOutOfRange(name + " = " + formatPattern(value, "0.00E+0", quantity.decimalSeparator) + unit +
+                           " is outside -32768 to 32767" + unit);
 }
 
 }  // namespace
@@ -147,29 +157,37 @@ float ToNumber(std::string& text, int decimalSeparatorFlag) {
   return readStrictly(text);
 }
 
-std::int16_t toInt16Rounded(double value) {
-  if (!std::isfinite(value) || std::fabs(value) > 1e6) checkInt16Range(value, value);
+std::int16_t toInt16Rounded(double value, const Quantity& quantity) {
+  if (!std::isfinite(value) || std::fabs(value) > 1e6) checkInt16Range(value, value, quantity);
   double lower = std::floor(value);
   double fraction = value - lower;  // exact for values of this size
   double rounded = lower;
   if (fraction > 0.5 || (fraction == 0.5 && std::fmod(lower, 2.0) != 0)) rounded = lower + 1;
-  checkInt16Range(value, rounded);
+  checkInt16Range(value, rounded, quantity);
   return static_cast<std::int16_t>(rounded);
 }
 
-std::int16_t toInt16Floor(double value) {
-  if (!std::isfinite(value) || std::fabs(value) > 1e6) checkInt16Range(value, value);
+std::int16_t toInt16Floor(double value, const Quantity& quantity) {
+  if (!std::isfinite(value) || std::fabs(value) > 1e6) checkInt16Range(value, value, quantity);
   double rounded = std::floor(value);
-  checkInt16Range(value, rounded);
+  checkInt16Range(value, rounded, quantity);
   return static_cast<std::int16_t>(rounded);
+}
+
+std::int16_t toInt16Rounded(double value) { return toInt16Rounded(value, kUnnamed); }
+std::int16_t toInt16Floor(double value) { return toInt16Floor(value, kUnnamed); }
+
+// Said as the 16-bit conversions say it: the value in E form and the range it left.
+[[noreturn]] void outsideInt32Range(double value) {
+  if (std::isnan(value)) throw QuantityOutOfRange("the number has no value");
+  if (std::isinf(value)) throw QuantityOutOfRange("the number has no finite value");
+  throw QuantityOutOfRange("the number = " + formatPattern(value, "0.00E+0") + " is outside -2.15E+9 to 2.15E+9");
 }
 
 std::int32_t toInt32Rounded(double value) {
-  if (!std::isfinite(value) || value < -2147483648.5 || value > 2147483647.5) {
-    throw OverflowError("the value does not fit a 32-bit integer");
-  }
+  if (!std::isfinite(value) || value < -2147483648.5 || value > 2147483647.5) outsideInt32Range(value);
   const double rounded = std::nearbyint(value);  // the default rounding mode: half to even
-  if (rounded < -2147483648.0 || rounded > 2147483647.0) throw OverflowError("the value does not fit a 32-bit integer");
+  if (rounded < -2147483648.0 || rounded > 2147483647.0) outsideInt32Range(value);
   return static_cast<std::int32_t>(rounded);
 }
 

@@ -20,6 +20,26 @@ class ConversionError : public std::runtime_error {
 class OverflowError : public std::runtime_error {
  public:
   explicit OverflowError(const std::string& what) : std::runtime_error("overflow: " + what) {}
+
+ protected:
+  struct Worded {};
+  OverflowError(Worded, const std::string& text) : std::runtime_error(text) {}
+};
+
+// A named quantity that has no value or does not fit the whole number it is converted to; what()
+// is the whole message, in the engineer's words ("the distance zt = 5.00E+29 mm is outside -32768
+// to 32767 mm").
+class QuantityOutOfRange : public OverflowError {
+ public:
+  explicit QuantityOutOfRange(const std::string& text) : OverflowError(Worded{}, text) {}
+};
+
+// What a checked conversion calls the value in its message: the window's own name of the
+// quantity, its unit ("" for none) and the screen's decimal separator for the value.
+struct Quantity {
+  std::string_view name;
+  std::string_view unit;
+  char decimalSeparator = '.';
 };
 
 // How the system formats 1.1 with the pattern "0.0" (injectable: Qt's system locale in the
@@ -45,12 +65,15 @@ float ToNumber(std::string& text, int decimalSeparatorFlag);
 // value a little above FLT_MAX still rounds to FLT_MAX, as its decimal text does).
 std::optional<float> roundToSingle(double value);
 
-// Conversions to 16-bit integers; a non-finite or out-of-range value throws OverflowError.
-std::int16_t toInt16Rounded(double value);  // rounds half to even
-std::int16_t toInt16Floor(double value);    // Int(): rounds down
+// Conversions to 16-bit integers; a non-finite or out-of-range value throws QuantityOutOfRange
+// naming the quantity (a value without a name is called "the number").
+std::int16_t toInt16Rounded(double value, const Quantity& quantity);  // rounds half to even
+std::int16_t toInt16Floor(double value, const Quantity& quantity);    // Int(): rounds down
+std::int16_t toInt16Rounded(double value);
+std::int16_t toInt16Floor(double value);
 
 // The same for a 32-bit integer field (the plate programs' modulus of elasticity): rounds half
-// to even; a non-finite or out-of-range value throws OverflowError.
+// to even; a non-finite or out-of-range value throws QuantityOutOfRange, an OverflowError.
 std::int32_t toInt32Rounded(double value);
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/core/ports/program_ports.h"
+#include "platform/core/user_action.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_help_viewer.h"
@@ -44,11 +45,15 @@ struct QtProgramPorts {
 
 // The last start-up steps of every calculation program: the window reads its data tables (a
 // table that cannot be read has been reported, and the program cannot go on without it: exit
-// code 1), then it is shown and the event loop runs.
+// code 1), then it is shown and the event loop runs. Starting the program is one user action:
+// the default case calculated several times over says a failure once.
 template <class MainWindow>
 int RunProgramWindow(MainWindow& window) {
-  if (!window.startUp()) return 1;
-  window.showAndActivate();
+  {
+    const UserAction::Scope starting(true);
+    if (!window.startUp()) return 1;
+    window.showAndActivate();
+  }
   return QApplication::exec();
 }
 

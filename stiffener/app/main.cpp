@@ -1,8 +1,8 @@
 // tavro: buckling control of a stiffener.
-#include <QApplication>
 #include <QDir>
 
 #include "platform/qt/painter_draw_target.h"
+#include "platform/qt/program_application.h"
 #include "platform/qt/qt_program_ports.h"
 #include "stiffener/app/tavro/database_commands.h"
 #include "stiffener/app/tavro/dialog_commands.h"
@@ -13,7 +13,7 @@
 #include "stiffener/report/stiffener_report_page.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  platform::ProgramApplication app(argc, argv);
   platform::installFontSubstitutions();
 
   platform::QtProgramPorts qt("TAVRO");

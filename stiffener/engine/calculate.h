@@ -13,8 +13,8 @@ enum class CheckRun { Window, BatchEntry };
 
 // Design stresses, effective width, lateral pressure, effective section, usage factors, z*
 // optimisation (continuous stiffener with ZStarOptimize = 1), then the output frame and its
-// results. A failed run sets CalculationError, shows one message naming the failure and never
-// leaves results of an earlier run standing.
+// results. A failed run sets CalculationError, shows a message naming the failure (once per user
+// action, platform/core/user_action.h) and never leaves results of an earlier run standing.
 void RunCheck(StiffenerSession& session, CheckRun run);
 
 // Every change of an input ends with this: RunCheck(session, CheckRun::Window).

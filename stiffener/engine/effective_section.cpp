@@ -20,7 +20,7 @@ SectionGroup GroupOf(std::int16_t profileType) {
     case 8: return SectionGroup::U;
     case 9: return SectionGroup::I;
   }
-  throw std::invalid_argument("unknown profile type " + std::to_string(profileType));
+  throw std::invalid_argument("the profile type " + std::to_string(profileType) + " is unknown");
 }
 
 struct PlasticSection {
@@ -162,7 +162,8 @@ void ComputeEffectiveSection(StiffenerSession& session) {
   if (c.Sniped == 0) {
     c.zStar = 0;
     c.work.zRangePlate = std::floor(c.zp);
-    c.work.zRangeStiff = platform::toInt16Floor(c.H + t / 2 - c.zp);
+    c.work.zRangeStiff = platform::toInt16Floor(
+        c.H + t / 2 - c.zp, {"the distance zt of the z* range", "mm", session.decimalSeparator()});
   } else {
     c.zStar = c.zp / 1000;  // the scan range keeps the values of the last continuous run
   }

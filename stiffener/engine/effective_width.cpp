@@ -1,7 +1,9 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/message_number.h"
 #include "stiffener/engine/check_steps.h"
+#include "stiffener/engine/run_failure.h"
 #include "stiffener/engine/session_ports.h"
 
 namespace stiffener {
@@ -48,7 +50,15 @@ void ComputeEffectiveWidth(StiffenerSession& session) {
       Cy = 1;
     } else {
       const double ratio = c.Sigys / fyp;
-      Cy = 0.5 * (std::sqrt(4 - 3 * ratio * ratio) - ratio);
+      const double radicand = 4 - 3 * ratio * ratio;
+      if (!(radicand >= 0)) {
+        // A transverse tension above 2/√3 fyp leaves the plate no effective width.
+        RecordRunFailure(c, "Calculation error: the effective width se has no value: Cy of plate " + plate +
+                                " is the root of a negative number (Sigys = " +
+                                platform::messageNumber(c.Sigys, "#0.0", session.decimalSeparator()) +
+                                " MPa above 1.15 fyp)");
+      }
+      Cy = 0.5 * (std::sqrt(radicand) - ratio);
       if (Cy > 1) Cy = 1;
     }
 
@@ -66,6 +76,7 @@ void ComputeEffectiveWidth(StiffenerSession& session) {
   // Under an RHS, U or I profile the plate of width B counts fully.
   const double mean = (seField[0] + seField[1]) / 2;
   c.se = static_cast<float>(c.ProfileType < 7 ? mean : c.B + mean);
+  if (!std::isfinite(c.se)) RecordRunFailure(c, "Calculation error: the effective width se has no value");
 }
 
 }  // namespace stiffener

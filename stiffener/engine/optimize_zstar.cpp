@@ -105,7 +105,8 @@ void ScanZStar(StiffenerSession& session) {
 
   const Interaction f = Interaction::Of(c);
   const int first = -static_cast<int>(c.work.zRangeStiff);
-  const int last = platform::toInt16Floor(c.work.zRangePlate - 1);
+  const int last =
+      platform::toInt16Floor(c.work.zRangePlate - 1, {"the neutral axis zp of the z* range", "mm", session.decimalSeparator()});
   Block b;
   for (int blockStart = first; blockStart <= last; blockStart += kBlock) {
     b.count = std::min(kBlock, last - blockStart + 1);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/message_number.h"
 #include "platform/core/number_format.h"
 #include "stiffener/engine/check_steps.h"
 #include "stiffener/engine/interaction.h"
@@ -250,8 +251,8 @@ void ComputeUsageFactors(StiffenerSession& session) {
     c.UF1s = c.UF1p = c.UF2p = fails;
     c.UF2s = std::numeric_limits<float>::infinity();
     const char sep = session.decimalSeparator();
-    RecordRunFailure(c, "Calculation error: the axial force NSd = " + platform::formatPattern(c.NSd, "#0.0", sep) +
-                            " kN reaches the Euler force NE = " + platform::formatPattern(w.NE, "#0.0", sep) +
+    RecordRunFailure(c, "Calculation error: the axial force NSd = " + platform::messageNumber(c.NSd, "#0.0", sep) +
+                            " kN reaches the Euler force NE = " + platform::messageNumber(w.NE, "#0.0", sep) +
                             " kN: the stiffener fails");
   }
 

@@ -169,7 +169,7 @@ TEST(Fenra2Boxes, AWidthOfZeroIsReportedAndNoResultStands) {
   EXPECT_EQ(h.text("osigxrd"), "-");
   auto* error = h.window->findChild<QLabel*>("oerror");
   EXPECT_TRUE(error->isVisible());
-  EXPECT_NE(error->text().toStdString().find("s = 0"), std::string::npos);
+  EXPECT_NE(error->text().toStdString().find("the plate width s is 0 mm"), std::string::npos);
   EXPECT_EQ(h.window->findChild<QLabel*>("oufb")->palette().color(QPalette::Window), QColor(255, 0, 0));
   // A good value clears the error.
   h.typeInto("ib", "500");

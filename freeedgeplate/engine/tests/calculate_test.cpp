@@ -1,11 +1,14 @@
 // The free-edge plate check: the values it stores for the worked cases, the slenderness limit,
 // the colour rule of the usage factor and the failing steps.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "freeedgeplate/engine/calculate.h"
 #include "freeedgeplate/engine/free_edge_plate_case.h"
+#include "platform/core/fakes/failure_text_assertions.h"
 #include "platform/core/fakes/recording_view_port.h"
 
 namespace freeedgeplate {
@@ -112,11 +115,12 @@ TEST(FreeEdgePlateCheck, FailedStepsAreReportedAndLeaveNoOldResults) {
     const char* named;
   };
   const Row rows[] = {
-      {"s = 0", [](FreeEdgePlateCase& c) { c.s = 0; }, "s = 0"},
-      {"t = 0", [](FreeEdgePlateCase& c) { c.t = 0; }, "sigma_cr = 0"},
-      {"gm = 0", [](FreeEdgePlateCase& c) { c.gm = 0; }, "gm = 0"},
-      {"negative E", [](FreeEdgePlateCase& c) { c.E = -1000; }, "negative"},
-      {"fy = 0", [](FreeEdgePlateCase& c) { c.fy = 0; }, "Sigxrd = 0"},
+      {"s = 0", [](FreeEdgePlateCase& c) { c.s = 0; }, "the plate width s is 0 mm"},
+      {"t = 0", [](FreeEdgePlateCase& c) { c.t = 0; }, "the elastic buckling stress is 0"},
+      {"gm = 0", [](FreeEdgePlateCase& c) { c.gm = 0; }, "the material factor gm is 0"},
+      {"negative E", [](FreeEdgePlateCase& c) { c.E = -1000; }, "λp is the root of a negative number"},
+      {"fy = 0", [](FreeEdgePlateCase& c) { c.fy = 0; }, "the buckling resistance Sigxrd is 0 MPa"},
+      {"tiny gm", [](FreeEdgePlateCase& c) { c.gm = 1e-38f; }, "the buckling resistance Sigxrd has no finite value"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -126,6 +130,7 @@ TEST(FreeEdgePlateCheck, FailedStepsAreReportedAndLeaveNoOldResults) {
     const CheckOutcome outcome = Calculate(c);
     ASSERT_TRUE(outcome.failed);
     EXPECT_NE(outcome.failure.find(row.named), std::string::npos) << outcome.failure;
+    EXPECT_EQ(platform::MachineryWordsIn(outcome.failure), std::vector<std::string>{}) << outcome.failure;
     EXPECT_TRUE(std::isnan(c.UF));
 
     platform::RecordingViewPort view;

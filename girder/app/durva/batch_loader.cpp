@@ -75,9 +75,10 @@ UncarriedValues TakeUncarriedValues(const girder::GirderCase& c) {
 
 void ApplyDatabaseHeader(const GirderDatabaseHeader& h, girder::GirderCase& c) {
   // The flags are converted first, so that a flag beyond a 16-bit integer changes nothing.
-  const std::int16_t zStar = platform::toInt16Rounded(h.ZStarOptimize);
-  const std::int16_t sniped = platform::toInt16Rounded(h.Sniped);
-  const std::int16_t manualContinuous = platform::toInt16Rounded(h.ManualContinuous);
+  const std::int16_t zStar = platform::toInt16Rounded(h.ZStarOptimize, {"the z* flag ZStarOptimize", ""});
+  const std::int16_t sniped = platform::toInt16Rounded(h.Sniped, {"the sniped flag Sniped", ""});
+  const std::int16_t manualContinuous =
+      platform::toInt16Rounded(h.ManualContinuous, {"the continuous flag ManualContinuous", ""});
 
   c.project = h.title;
   c.fyp = static_cast<float>(h.fyp);

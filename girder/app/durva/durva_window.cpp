@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "platform/core/ports/notifier.h"
+#include "platform/core/user_action.h"
 #include "platform/qt/numeric_field.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/text_field.h"
@@ -121,7 +122,7 @@ void DurvaWindow::runCalculation() {
     session_.CalculationError = 1;
     session_.CalculationFailure = e.what();
     view_->setVisible("calcerror", true);
-    if (ports_.notifier) ports_.notifier->show(std::string("ERROR in Calculation !\n\n") + e.what());
+    if (ports_.notifier) platform::ShowRunFailure(*ports_.notifier, std::string("ERROR in Calculation !\n\n") + e.what());
   }
 }
 

@@ -1,8 +1,8 @@
 // fenra1: buckling and stress control of a simply supported plate.
-#include <QApplication>
 #include <QDir>
 
 #include "platform/qt/painter_draw_target.h"
+#include "platform/qt/program_application.h"
 #include "platform/qt/qt_program_ports.h"
 #include "plate/app/fenra1_commands.h"
 #include "plate/app/fenra1_window.h"
@@ -12,7 +12,7 @@
 #include "plate/report/report_columns.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  platform::ProgramApplication app(argc, argv);
   platform::installFontSubstitutions();
 
   platform::QtProgramPorts qt("FENRA1");

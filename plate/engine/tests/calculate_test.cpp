@@ -6,9 +6,11 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/core/fakes/failure_text_assertions.h"
 #include "platform/core/fakes/recording_notifier.h"
 #include "platform/core/fakes/recording_view_port.h"
 
@@ -239,7 +241,7 @@ TEST(PlateCheck, AFailedRunLeavesNoResultAndNamesTheFailure) {
       {"shear above fy/sqrt(3)", {.Tau = 250}, "Ct"},
       {"mean stress beyond the pressure root", {.Sigx1 = -450, .Sigx2 = -450}, "Psix"},
       {"transverse tension with shear", {.Sigy1 = 20, .Sigy3 = 20, .Tau = 10}, "transverse compression"},
-      {"no yield strength", {.fy = 0, .Sigx1 = -50, .Sigx2 = -50}, "stress control"},
+      {"no yield strength", {.fy = 0, .Sigx1 = -50, .Sigx2 = -50}, "the yield strength fy is 0 MPa"},
   };
   for (const auto& fc : cases) {
     SCOPED_TRACE(fc.name);
@@ -255,6 +257,7 @@ TEST(PlateCheck, AFailedRunLeavesNoResultAndNamesTheFailure) {
     ComputePlateCheck(session);
     EXPECT_TRUE(session.CalculationError);
     EXPECT_NE(session.CalculationMessage.find(fc.names), std::string::npos) << session.CalculationMessage;
+    EXPECT_EQ(platform::MachineryWordsIn(session.CalculationMessage), std::vector<std::string>{});
     EXPECT_TRUE(std::isnan(c.UFvm));
     EXPECT_TRUE(std::isnan(c.UFbu));
     EXPECT_TRUE(std::isnan(c.UFla));

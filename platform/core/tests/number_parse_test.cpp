@@ -1,9 +1,13 @@
 #include "platform/core/number_parse.h"
 
+#include "platform/core/fakes/failure_text_assertions.h"
+
 #include <cfloat>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +174,41 @@ TEST(Int16Conversions, RoundOrFloorAndReportWhatDoesNotFit) {
     else EXPECT_THROW(toInt16Rounded(c.value), OverflowError) << c.value;
     if (c.floored) EXPECT_EQ(toInt16Floor(c.value), *c.floored) << c.value;
     else EXPECT_THROW(toInt16Floor(c.value), OverflowError) << c.value;
+  }
+}
+
+TEST(Int16Conversions, ANamedQuantityIsSaidWithItsValueInEForm) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  const Quantity zt{"the distance zt", "mm", ','};
+  struct Case {
+    double value;
+    const char* message;
+  };
+  for (const Case& c : {Case{5.000000075e29, "the distance zt = 5,00E+29 mm is outside -32768 to 32767 mm"},
+                        Case{-40000, "the distance zt = -4,00E+4 mm is outside -32768 to 32767 mm"},
+                        Case{nan, "the distance zt has no value"},
+                        Case{std::numeric_limits<double>::infinity(), "the distance zt has no finite value"}}) {
+    for (auto convert : {+[](double v, const Quantity& q) { return toInt16Floor(v, q); },
+                         +[](double v, const Quantity& q) { return toInt16Rounded(v, q); }}) {
+      try {
+        convert(c.value, zt);
+        ADD_FAILURE() << c.value << " converted";
+      } catch (const OverflowError& e) {
+        EXPECT_EQ(std::string(e.what()), c.message);
+        EXPECT_EQ(MachineryWordsIn(e.what()), std::vector<std::string>{}) << e.what();
+      }
+    }
+  }
+  EXPECT_EQ(toInt16Floor(182.7, zt), 182);
+  // Unnamed, the value is still said in E form, never as thirty digits or a number kind.
+  for (auto convert : {+[] { toInt16Rounded(1e30); }, +[] { toInt16Floor(nan); }, +[] { toInt32Rounded(3e10); },
+                       +[] { toInt32Rounded(nan); }}) {
+    try {
+      convert();
+      ADD_FAILURE() << "converted";
+    } catch (const OverflowError& e) {
+      EXPECT_EQ(MachineryWordsIn(e.what()), std::vector<std::string>{}) << e.what();
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "platform/core/ports/modal_runner.h"
+#include "platform/core/user_action.h"
 #include "platform/qt/input_box.h"
 
 namespace stiffener::common {
@@ -47,7 +48,12 @@ void ProgramWindow::runActivationSteps() {
 }
 
 int ProgramWindow::runProgramDialog(QDialog& dialog) {
-  int result = ports_.modalRunner != nullptr ? ports_.modalRunner->run(dialog) : dialog.exec();
+  int result = 0;
+  {
+    // Each pick and OK inside the dialog is a user action of its own.
+    const platform::UserAction::ModalLoop dialogLoop;
+    result = ports_.modalRunner != nullptr ? ports_.modalRunner->run(dialog) : dialog.exec();
+  }
   activate();
   return result;
 }

@@ -39,7 +39,9 @@ class ProgramWindow : public QMainWindow {
   // Activation: the frames placed by fractions of the outer size, then every activation step.
   virtual void activate() = 0;
   void addActivationStep(std::function<void()> step);
-  // Runs a program dialog modally through the ModalRunner, then activates the window.
+  // Runs a program dialog modally through the ModalRunner, then activates the window. Inside the
+  // dialog every input is a user action of its own; what follows its closing belongs to the input
+  // that closed it.
   int runProgramDialog(QDialog& dialog);
 
   // The recalculation of every input change. A recalculation asked for inside one runs once

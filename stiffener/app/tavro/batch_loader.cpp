@@ -17,10 +17,10 @@ void copyHeader(const DatabaseHeader& h, StiffenerCase& c) {
   c.fys = static_cast<float>(h.fys);
   c.E = static_cast<float>(h.E);
   c.gm = h.gm;
-  c.ZStarOptimize = platform::toInt16Rounded(h.ZStarOptimize);
-  c.OnlyMomentCheck = platform::toInt16Rounded(h.OnlyMomentCheck);
+  c.ZStarOptimize = platform::toInt16Rounded(h.ZStarOptimize, {"the z* flag ZStarOptimize", ""});
+  c.OnlyMomentCheck = platform::toInt16Rounded(h.OnlyMomentCheck, {"the moment-only flag OnlyMomentCheck", ""});
   c.Sniped = h.Sniped;
-  c.ManualContinuous = platform::toInt16Rounded(h.ManualContinuous);
+  c.ManualContinuous = platform::toInt16Rounded(h.ManualContinuous, {"the continuous flag ManualContinuous", ""});
   c.ManualSniped = h.ManualSniped;
 }
 

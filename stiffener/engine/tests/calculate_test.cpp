@@ -170,7 +170,7 @@ TEST_F(CalculateRun, AFailedRunLeavesNoResultOfTheRunBefore) {
   record().ProfileType = 12;  // no such section
   Calculate(session);
   EXPECT_EQ(session.CalculationError, 1);
-  EXPECT_TRUE(MessageStartsWith("Calculation error: unknown profile type 12"));
+  EXPECT_TRUE(MessageStartsWith("Calculation error: the profile type 12 is unknown"));
   for (const char* label : {"ouf1s", "ouf1p", "ouf2s", "ouf2p", "onsd", "se", "opl"})
     EXPECT_EQ(view.control(label).text, "-") << label;
   EXPECT_EQ(view.control("ouf2s").backColor, BackColor::LightRed);

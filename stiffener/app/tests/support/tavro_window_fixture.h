@@ -13,6 +13,7 @@
 #include "platform/core/fakes/memory_settings_store.h"
 #include "platform/core/fakes/recording_notifier.h"
 #include "platform/core/fakes/scripted_file_dialogs.h"
+#include "platform/core/fakes/scripted_modal_runner.h"
 #include "platform/core/ports/program_ports.h"
 #include "stiffener/app/tavro/tavro_window.h"
 #include "stiffener/app/tests/support/start_up_tables.h"
@@ -35,6 +36,7 @@ class TavroWindowHarness : public WindowUser<tavro::TavroWindow> {
     ports.notifier = &notifier;
     ports.fileDialogs = &fileDialogs;
     ports.settings = &settings;
+    ports.modalRunner = &modal;
     tavro::TavroProcedures procedures = tavro::DefaultTavroProcedures();
     procedures.formatOnePointOne = [text = options.systemOnePointOne] { return text; };
     window = std::make_unique<tavro::TavroWindow>(ports, session, QString::fromStdString(folder.path().string()),
@@ -46,6 +48,7 @@ class TavroWindowHarness : public WindowUser<tavro::TavroWindow> {
   platform::RecordingNotifier notifier;
   platform::ScriptedFileDialogs fileDialogs;
   platform::MemorySettingsStore settings;
+  platform::ScriptedModalRunner modal;  // a dialog closes at once unless a test scripts it
   platform::ProgramPorts ports;
   StiffenerSession session;
   std::unique_ptr<tavro::TavroWindow> window;

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "platform/core/user_action.h"
 #include "platform/qt/input_box.h"
 
 namespace stiffener::testing {
@@ -22,10 +23,13 @@ namespace stiffener::testing {
 template <class Window>
 class WindowUser {
  public:
-  // Start-up, then the window shown, active and activated as the program does it.
+  // Start-up, then the window shown, active and activated as the program does it (one user action).
   bool start() {
-    if (!watched_->startUp()) return false;
-    watched_->showAndActivate();
+    {
+      const platform::UserAction::Scope starting(true);
+      if (!watched_->startUp()) return false;
+      watched_->showAndActivate();
+    }
     QApplication::setActiveWindow(watched_);
     return QTest::qWaitForWindowActive(watched_);
   }
