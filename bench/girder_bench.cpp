@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "girder/app/durva/batch_database.h"
-#include "girder/app/durva/batch_loader.h"
+#include "girder/app/batch_database.h"
+#include "girder/app/batch_loader.h"
 #include "girder/engine/calculate.h"
 #include "girder/engine/girder_profile.h"
 #include "girder/engine/girder_session.h"

@@ -43,18 +43,26 @@ function(kaldur_add_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${KALDUR_TEST_ENVIRONMENT}")
 endfunction()
 
-# kaldur_tests_in(PREFIX LIBS lib1 lib2 [GUI_LIBS lib3])
+# kaldur_tests_in(PREFIX LIBS lib1 lib2 [GUI_LIBS lib3] [SUPPORT_LIBRARY name])
 # Every tests/*_test.cpp of the calling folder goes into one binary PREFIX_tests; every
 # tests/*_gui_test.cpp into PREFIX_gui_tests, which runs with a QApplication on the offscreen
-# platform. New test files need no CMake change.
+# platform. The sources of tests/support go into both binaries or, with SUPPORT_LIBRARY, into a
+# static library of that name that other folders' tests link too. New test files need no CMake
+# change.
 function(kaldur_tests_in prefix)
   if(NOT KALDUR_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "" "LIBS;GUI_LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "SUPPORT_LIBRARY" "LIBS;GUI_LIBS" ${ARGN})
   file(GLOB _all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
   file(GLOB _gui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_gui_test.cpp)
   file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
+  if(T_SUPPORT_LIBRARY)
+    add_library(${T_SUPPORT_LIBRARY} STATIC ${_support})
+    target_link_libraries(${T_SUPPORT_LIBRARY} PUBLIC ${T_LIBS})
+    set(_support)
+    list(APPEND T_LIBS ${T_SUPPORT_LIBRARY})
+  endif()
   set(_plain ${_all})
   if(_gui)
     list(REMOVE_ITEM _plain ${_gui})
@@ -67,11 +75,15 @@ function(kaldur_tests_in prefix)
   endif()
 endfunction()
 
-# kaldur_library(NAME DIR dir [QT] LIBS ...): a static library of every dir/*.cpp (an interface
-# library while the folder has no sources yet). Libraries without QT cannot include Qt.
+# kaldur_library(NAME DIR dir [QT] [EXCLUDE a.cpp ...] LIBS ...): a static library of every
+# dir/*.cpp but the EXCLUDE ones (a program's main.cpp beside its window code), an interface
+# library while the folder has no sources yet. Libraries without QT cannot include Qt.
 function(kaldur_library name)
-  cmake_parse_arguments(L "QT" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(L "QT" "DIR" "LIBS;EXCLUDE" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${L_DIR}/*.cpp)
+  foreach(_excluded ${L_EXCLUDE})
+    list(REMOVE_ITEM _src ${L_DIR}/${_excluded})
+  endforeach()
   if(_src)
     add_library(${name} STATIC ${_src})
     target_link_libraries(${name} PUBLIC ${L_LIBS})

@@ -1,9 +1,9 @@
 // fenra2: buckling control of a simply supported plate with one free edge.
 #include <QDir>
 
-#include "freeedgeplate/app/fenra2/fenra2_commands.h"
-#include "freeedgeplate/app/fenra2/fenra2_session.h"
-#include "freeedgeplate/app/fenra2/fenra2_window.h"
+#include "freeedgeplate/app/fenra2_commands.h"
+#include "freeedgeplate/app/fenra2_session.h"
+#include "freeedgeplate/app/fenra2_window.h"
 #include "plate/report/qt/printer_columns.h"
 #include "platform/qt/painter_draw_target.h"
 #include "platform/qt/program_application.h"

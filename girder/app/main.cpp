@@ -1,12 +1,12 @@
 // durva: buckling control of a girder.
 #include <QDir>
 
-#include "girder/app/durva/database_commands.h"
-#include "girder/app/durva/dialog_commands.h"
-#include "girder/app/durva/durva_commands.h"
-#include "girder/app/durva/durva_window.h"
+#include "girder/app/database_commands.h"
+#include "girder/app/dialog_commands.h"
+#include "girder/app/durva_commands.h"
+#include "girder/app/durva_window.h"
 #include "girder/engine/girder_session.h"
-#include "girder/profiles/commands/profile_commands.h"
+#include "girder/app/profile_commands.h"
 #include "girder/report/girder_report_page.h"
 #include "platform/qt/painter_draw_target.h"
 #include "platform/qt/program_application.h"

@@ -4,9 +4,9 @@
 // child object), so it lives as long as the window's menu does.
 
 #include "plate/engine/plate_case.h"
-#include "stiffener/app/common/about_box.h"
-#include "stiffener/app/common/program_commands.h"
-#include "stiffener/app/common/program_identity.h"
+#include "programs/common/about_box.h"
+#include "programs/common/program_commands.h"
+#include "programs/common/program_identity.h"
 
 namespace fenra1 {
 

@@ -13,7 +13,7 @@
 #include "platform/core/ports/program_ports.h"
 #include "plate/app/fenra1_procedures.h"
 #include "plate/engine/plate_session.h"
-#include "plate/shared/plate_main_window.h"
+#include "plate/window/plate_main_window.h"
 
 namespace platform {
 class NumericField;

@@ -11,7 +11,7 @@
 
 #include "plate/app/fenra1_window.h"
 #include "platform/qt/value_label.h"
-#include "stiffener/app/common/result_columns.h"
+#include "programs/common/result_columns.h"
 
 namespace fenra1 {
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/list_file.h"
 #include "platform/core/number_parse.h"
-#include "plate/shared/plate_project_file.h"
-#include "stiffener/app/common/saved_fields.h"
+#include "plate/window/plate_project_file.h"
+#include "programs/common/saved_fields.h"
 
 namespace fenra1 {
 

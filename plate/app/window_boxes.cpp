@@ -9,7 +9,7 @@
 #include "platform/qt/input_box.h"
 #include "platform/qt/numeric_field.h"
 #include "plate/app/fenra1_window.h"
-#include "plate/shared/plate_fields.h"
+#include "plate/window/plate_fields.h"
 #include "platform/qt/text_field.h"
 
 namespace fenra1 {

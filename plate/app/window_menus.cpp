@@ -1,7 +1,7 @@
 // The menu bar of the main window. Every item carries its object name, so the file, print, help
 // and launcher commands are connected to it by name.
 #include "plate/app/fenra1_window.h"
-#include "stiffener/app/common/program_menu_bar.h"
+#include "programs/common/program_menu_bar.h"
 
 namespace fenra1 {
 

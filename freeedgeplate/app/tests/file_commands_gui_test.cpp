@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "freeedgeplate/app/fenra2/project_file.h"
+#include "freeedgeplate/app/project_file.h"
 #include "freeedgeplate/app/tests/support/fenra2_window_fixture.h"
 
 namespace fenra2::testing {

@@ -1,7 +1,7 @@
 // Closing the main window ends the program, also while the help window is open beside it.
 #include "freeedgeplate/app/tests/support/fenra2_window_fixture.h"
 #include "platform/qt/qt_help_viewer.h"
-#include "stiffener/app/tests/support/program_end_loop.h"
+#include "programs/common/tests/support/program_end_loop.h"
 
 namespace fenra2::testing {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "freeedgeplate/app/fenra2/project_file.h"
+#include "freeedgeplate/app/project_file.h"
 #include "platform/core/number_parse.h"
-#include "stiffener/app/common/project_file_error.h"
+#include "programs/common/project_file_error.h"
 #include "platform/core/fakes/extreme_values.h"
-#include "stiffener/app/tests/support/temp_folder.h"
+#include "programs/common/tests/support/temp_folder.h"
 
 namespace freeedgeplate {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "freeedgeplate/app/tests/support/fenra2_window_fixture.h"
-#include "stiffener/app/tests/support/refused_text.h"
+#include "programs/common/tests/support/refused_text.h"
 
 namespace fenra2::testing {
 namespace {

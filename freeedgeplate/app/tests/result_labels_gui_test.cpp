@@ -7,7 +7,7 @@
 #include "freeedgeplate/app/tests/support/fenra2_window_fixture.h"
 #include "platform/core/exponent_form.h"
 #include "platform/core/number_format.h"
-#include "stiffener/app/tests/support/output_frame_checks.h"
+#include "programs/common/tests/support/output_frame_checks.h"
 
 namespace fenra2::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "girder/app/durva/batch_database.h"
+#include "girder/app/batch_database.h"
 
 namespace durva {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "girder/app/durva/batch_listing.h"
+#include "girder/app/batch_listing.h"
 #include "girder/engine/girder_session.h"
 
 namespace durva {

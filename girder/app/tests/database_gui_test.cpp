@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "girder/app/durva/batch_listing.h"
-#include "girder/app/durva/database_dialog.h"
+#include "girder/app/batch_listing.h"
+#include "girder/app/database_dialog.h"
 #include "girder/app/tests/support/durva_window_fixture.h"
 
 namespace durva::testing {

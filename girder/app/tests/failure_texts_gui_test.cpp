@@ -2,7 +2,7 @@
 // value in its pattern or in E form, and never the program's machinery (number kinds, no-number
 // words, exception or type names, thirty-digit numbers).
 #include "girder/app/tests/support/durva_window_fixture.h"
-#include "stiffener/app/tests/support/failure_text_table.h"
+#include "programs/common/tests/support/failure_text_table.h"
 
 namespace durva::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "girder/app/durva/project_file.h"
+#include "girder/app/project_file.h"
 #include "girder/app/tests/support/durva_window_fixture.h"
 
 namespace durva::testing {

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "girder/app/durva/material_dialog.h"
+#include "girder/app/material_dialog.h"
 #include "girder/app/tests/support/durva_window_fixture.h"
 #include "platform/qt/numeric_field.h"
 

@@ -7,7 +7,7 @@
 
 #include <map>
 
-#include "girder/app/durva/project_file.h"
+#include "girder/app/project_file.h"
 #include "girder/app/tests/support/durva_window_fixture.h"
 #include "stiffener/engine/profile_type.h"
 

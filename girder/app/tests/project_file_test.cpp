@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "girder/app/durva/project_file.h"
+#include "girder/app/project_file.h"
 #include "girder/engine/girder_case.h"
-#include "stiffener/app/common/project_file_error.h"
+#include "programs/common/project_file_error.h"
 #include "platform/core/fakes/extreme_values.h"
 
 namespace durva {

@@ -5,7 +5,7 @@
 
 #include "girder/app/tests/support/durva_window_fixture.h"
 #include "platform/core/fakes/recording_print_provider.h"
-#include "stiffener/app/tests/support/refused_text.h"
+#include "programs/common/tests/support/refused_text.h"
 
 namespace durva::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "girder/app/tests/support/durva_window_fixture.h"
 #include "platform/core/exponent_form.h"
 #include "platform/core/number_format.h"
-#include "stiffener/app/tests/support/output_frame_checks.h"
+#include "programs/common/tests/support/output_frame_checks.h"
 
 namespace durva::testing {
 namespace {

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "girder/app/durva/definition_picture.h"
+#include "girder/app/definition_picture.h"
 #include "girder/app/tests/support/durva_window_fixture.h"
 #include "platform/core/number_format.h"
 

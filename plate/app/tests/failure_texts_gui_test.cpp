@@ -2,7 +2,7 @@
 // one input that decides it, and never the program's machinery (number kinds, no-number words,
 // exception or type names, thirty-digit numbers).
 #include "plate/app/tests/support/fenra1_window_fixture.h"
-#include "stiffener/app/tests/support/failure_text_table.h"
+#include "programs/common/tests/support/failure_text_table.h"
 
 namespace fenra1::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Closing the main window ends the program, also while the help window is open beside it.
 #include "platform/qt/qt_help_viewer.h"
 #include "plate/app/tests/support/fenra1_window_fixture.h"
-#include "stiffener/app/tests/support/program_end_loop.h"
+#include "programs/common/tests/support/program_end_loop.h"
 
 namespace fenra1::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "stiffener/app/common/project_file_error.h"
+#include "programs/common/project_file_error.h"
 #include "platform/core/fakes/extreme_values.h"
 
 namespace fenra1 {

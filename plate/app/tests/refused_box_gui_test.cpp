@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "plate/app/tests/support/fenra1_window_fixture.h"
-#include "stiffener/app/tests/support/refused_text.h"
+#include "programs/common/tests/support/refused_text.h"
 
 namespace fenra1::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "stiffener/app/tavro/batch_database.h"
+#include "stiffener/app/batch_database.h"
 
 namespace stiffener {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "platform/core/fakes/recording_notifier.h"
 #include "platform/core/fakes/recording_view_port.h"
-#include "stiffener/app/tavro/batch_database.h"
-#include "stiffener/app/tavro/batch_listing.h"
-#include "stiffener/app/tavro/batch_loader.h"
+#include "stiffener/app/batch_database.h"
+#include "stiffener/app/batch_listing.h"
+#include "stiffener/app/batch_loader.h"
 #include "platform/core/number_format.h"
 #include "stiffener/engine/calculate.h"
 #include "stiffener/engine/stiffener_session.h"

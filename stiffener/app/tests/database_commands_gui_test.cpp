@@ -1,6 +1,6 @@
 // The "&Database" menu on a started main window: opening a batch input file, choosing an entry,
 // writing the result listing, and what File > Save does afterwards.
-#include "stiffener/app/tavro/database_commands.h"
+#include "stiffener/app/database_commands.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "stiffener/app/tavro/database_dialog.h"
-#include "stiffener/app/tavro/file_commands.h"
+#include "stiffener/app/database_dialog.h"
+#include "stiffener/app/file_commands.h"
 #include "stiffener/app/tests/support/tavro_window_fixture.h"
 
 namespace tavro {

@@ -1,7 +1,7 @@
 // The "&Material" and "&Stiffener profile" menu items on a started main window: each opens its
 // dialog, the profile items set ProfileType first, and the window's designation and results
 // follow at once.
-#include "stiffener/app/tavro/dialog_commands.h"
+#include "stiffener/app/dialog_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 
 #include "platform/core/fakes/recording_notifier.h"
 #include "platform/core/fakes/scripted_modal_runner.h"
-#include "stiffener/app/tavro/tavro_window.h"
-#include "stiffener/app/tests/support/temp_folder.h"
+#include "stiffener/app/tavro_window.h"
+#include "programs/common/tests/support/temp_folder.h"
 #include "stiffener/engine/calculate.h"
 #include "stiffener/engine/grade_tables.h"
 #include "stiffener/engine/profile_catalogue_io.h"

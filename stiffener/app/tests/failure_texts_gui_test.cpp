@@ -1,7 +1,7 @@
 // The "Calculation error" box names the quantity that failed in the window's own symbols, with a
 // value in its pattern or in E form where one input decides it, and never the program's machinery
 // (number kinds, no-number words, exception or type names, thirty-digit numbers).
-#include "stiffener/app/tests/support/failure_text_table.h"
+#include "programs/common/tests/support/failure_text_table.h"
 #include "stiffener/app/tests/support/tavro_window_fixture.h"
 
 namespace stiffener::testing {

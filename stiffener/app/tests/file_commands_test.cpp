@@ -1,7 +1,7 @@
 // Open, Save, Save As and the recent-file entries over a real project file in a temporary folder,
 // with scripted dialogs: what the case, the current file, the caption, the recent list, the dialog
 // folder and the files on disk hold after each command and each failure.
-#include "stiffener/app/common/file_commands.h"
+#include "programs/common/file_commands.h"
 
 #include <cmath>
 #include <filesystem>
@@ -16,10 +16,10 @@
 #include "platform/core/fakes/memory_settings_store.h"
 #include "platform/core/fakes/recording_notifier.h"
 #include "platform/core/fakes/scripted_file_dialogs.h"
-#include "stiffener/app/common/project_file_error.h"
-#include "stiffener/app/tavro/project_file.h"
-#include "stiffener/app/tests/support/recording_recent_menu.h"
-#include "stiffener/app/tests/support/temp_folder.h"
+#include "programs/common/project_file_error.h"
+#include "stiffener/app/project_file.h"
+#include "programs/common/tests/support/recording_recent_menu.h"
+#include "programs/common/tests/support/temp_folder.h"
 #include "stiffener/engine/stiffener_session.h"
 
 namespace stiffener {

@@ -1,6 +1,6 @@
 // The material dialog, driven offscreen: grade choices, the four number boxes with their limits,
 // icons and recalculations, and OK's final check.
-#include "stiffener/app/tavro/material_dialog.h"
+#include "stiffener/app/material_dialog.h"
 
 #include <gtest/gtest.h>
 

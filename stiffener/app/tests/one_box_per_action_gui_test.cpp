@@ -1,8 +1,8 @@
 // A failure is shown once per user action: each thing the user does at tavro's window, on a case
 // whose check fails, brings one "Calculation error" box however many runs it makes, and none on a
 // case that passes; the output frame still shows the failure of the current run.
-#include "stiffener/app/tavro/dialog_commands.h"
-#include "stiffener/app/tests/support/one_box_per_action.h"
+#include "stiffener/app/dialog_commands.h"
+#include "programs/common/tests/support/one_box_per_action.h"
 #include "stiffener/app/tests/support/tavro_window_fixture.h"
 
 namespace stiffener::testing {

@@ -1,7 +1,7 @@
 // Closing the main window ends the program, also while the help window is open beside it.
 #include "platform/qt/qt_help_viewer.h"
-#include "stiffener/app/tavro/file_commands.h"
-#include "stiffener/app/tests/support/program_end_loop.h"
+#include "stiffener/app/file_commands.h"
+#include "programs/common/tests/support/program_end_loop.h"
 #include "stiffener/app/tests/support/tavro_window_fixture.h"
 
 namespace stiffener::testing {

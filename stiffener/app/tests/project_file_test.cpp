@@ -1,6 +1,6 @@
 // The stiffener project file: the exact bytes of a case, and that every saved field comes back
 // exactly, also the typed values that the case holds rounded to single precision.
-#include "stiffener/app/tavro/project_file.h"
+#include "stiffener/app/project_file.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -9,9 +9,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "stiffener/app/common/project_file_error.h"
+#include "programs/common/project_file_error.h"
 #include "platform/core/fakes/extreme_values.h"
-#include "stiffener/app/tests/support/temp_folder.h"
+#include "programs/common/tests/support/temp_folder.h"
 
 namespace stiffener {
 namespace {

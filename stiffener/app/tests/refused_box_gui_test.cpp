@@ -3,10 +3,10 @@
 // printed or opened; with a number in the box each runs.
 #include <gtest/gtest.h>
 
-#include "stiffener/app/tavro/database_commands.h"
-#include "stiffener/app/tavro/database_dialog.h"
-#include "stiffener/app/tavro/file_commands.h"
-#include "stiffener/app/tests/support/refused_text.h"
+#include "stiffener/app/database_commands.h"
+#include "stiffener/app/database_dialog.h"
+#include "stiffener/app/file_commands.h"
+#include "programs/common/tests/support/refused_text.h"
 #include "stiffener/app/tests/support/tavro_window_fixture.h"
 
 namespace tavro {

@@ -6,7 +6,7 @@
 
 #include "platform/core/exponent_form.h"
 #include "platform/core/number_format.h"
-#include "stiffener/app/tests/support/output_frame_checks.h"
+#include "programs/common/tests/support/output_frame_checks.h"
 #include "stiffener/app/tests/support/tavro_window_fixture.h"
 
 namespace stiffener::testing {

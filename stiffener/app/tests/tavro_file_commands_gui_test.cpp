@@ -1,6 +1,6 @@
 // The stiffener program's File, Help, Print and launcher menu items on its main window: what the
 // window, the case, the recent-file menu and the files on disk show after each command.
-#include "stiffener/app/tavro/file_commands.h"
+#include "stiffener/app/file_commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,10 +17,10 @@
 #include "platform/core/fakes/recording_program_starter.h"
 #include "platform/core/fakes/scripted_file_dialogs.h"
 #include "platform/qt/qt_settings_store.h"
-#include "stiffener/app/tavro/project_file.h"
-#include "stiffener/app/tavro/tavro_window.h"
-#include "stiffener/app/tests/support/recording_modal_runner.h"
-#include "stiffener/app/tests/support/temp_folder.h"
+#include "stiffener/app/project_file.h"
+#include "stiffener/app/tavro_window.h"
+#include "programs/common/tests/support/recording_modal_runner.h"
+#include "programs/common/tests/support/temp_folder.h"
 
 namespace tavro {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "stiffener/app/tavro/file_commands.h"
-#include "stiffener/app/tavro/project_file.h"
+#include "stiffener/app/file_commands.h"
+#include "stiffener/app/project_file.h"
 #include "stiffener/app/tests/support/tavro_window_fixture.h"
 
 namespace stiffener::testing {

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "freeedgeplate/app/fenra2/fenra2_commands.h"
-#include "freeedgeplate/app/fenra2/fenra2_window.h"
+#include "freeedgeplate/app/fenra2_commands.h"
+#include "freeedgeplate/app/fenra2_window.h"
 #include "plate/report/report_columns.h"
 #include "platform/core/fakes/fixed_clock.h"
 #include "platform/core/fakes/memory_settings_store.h"
@@ -23,9 +23,9 @@
 #include "platform/core/fakes/recording_print_provider.h"
 #include "platform/core/fakes/recording_program_starter.h"
 #include "platform/core/fakes/scripted_file_dialogs.h"
-#include "stiffener/app/tests/support/recording_modal_runner.h"
-#include "stiffener/app/tests/support/temp_folder.h"
-#include "stiffener/app/tests/support/window_user.h"
+#include "programs/common/tests/support/recording_modal_runner.h"
+#include "programs/common/tests/support/temp_folder.h"
+#include "programs/common/tests/support/window_user.h"
 
 namespace fenra2::testing {
 

@@ -15,10 +15,10 @@
 #include <memory>
 #include <string>
 
-#include "girder/app/durva/database_commands.h"
-#include "girder/app/durva/dialog_commands.h"
-#include "girder/app/durva/durva_commands.h"
-#include "girder/app/durva/durva_window.h"
+#include "girder/app/database_commands.h"
+#include "girder/app/dialog_commands.h"
+#include "girder/app/durva_commands.h"
+#include "girder/app/durva_window.h"
 #include "girder/engine/girder_session.h"
 #include "platform/core/fakes/memory_settings_store.h"
 #include "platform/core/fakes/recording_help_viewer.h"
@@ -27,8 +27,8 @@
 #include "platform/core/fakes/scripted_file_dialogs.h"
 #include "platform/core/fakes/scripted_modal_runner.h"
 #include "platform/core/ports/program_ports.h"
-#include "stiffener/app/tests/support/start_up_tables.h"
-#include "stiffener/app/tests/support/window_user.h"
+#include "programs/common/tests/support/start_up_tables.h"
+#include "programs/common/tests/support/window_user.h"
 
 namespace durva::testing {
 

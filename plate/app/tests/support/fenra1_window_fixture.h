@@ -24,7 +24,7 @@
 #include "plate/app/fenra1_commands.h"
 #include "plate/app/fenra1_window.h"
 #include "plate/engine/plate_session.h"
-#include "stiffener/app/tests/support/window_user.h"
+#include "programs/common/tests/support/window_user.h"
 
 namespace fenra1::testing {
 

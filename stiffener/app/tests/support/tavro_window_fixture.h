@@ -15,10 +15,10 @@
 #include "platform/core/fakes/scripted_file_dialogs.h"
 #include "platform/core/fakes/scripted_modal_runner.h"
 #include "platform/core/ports/program_ports.h"
-#include "stiffener/app/tavro/tavro_window.h"
-#include "stiffener/app/tests/support/start_up_tables.h"
-#include "stiffener/app/tests/support/temp_folder.h"
-#include "stiffener/app/tests/support/window_user.h"
+#include "stiffener/app/tavro_window.h"
+#include "programs/common/tests/support/start_up_tables.h"
+#include "programs/common/tests/support/temp_folder.h"
+#include "programs/common/tests/support/window_user.h"
 #include "stiffener/engine/stiffener_session.h"
 
 namespace stiffener::testing {
