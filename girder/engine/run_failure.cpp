@@ -127,12 +127,12 @@ void CheckInputs(const GirderCase& c) {
   }
   const GirderSection& g = c.girder;
   if (!SectionIsCurrent(g, c.girderType)) {
-    throw CalculationFailure("the girder's section was not computed for its profile type " +
-                             std::to_string(c.girderType) + " (choose the girder profile again)");
+    throw CalculationFailure("the girder's section was not computed for its profile type and dimensions (type " +
+                             std::to_string(c.girderType) + "): choose the girder profile again");
   }
   if (!SectionIsCurrent(c.stiffener, c.stiffenerType)) {
-    throw CalculationFailure("the stiffener's section was not computed for its profile type " +
-                             std::to_string(c.stiffenerType) + " (choose the stiffener profile again)");
+    throw CalculationFailure("the stiffener's section was not computed for its profile type and dimensions (type " +
+                             std::to_string(c.stiffenerType) + "): choose the stiffener profile again");
   }
   if (!g.missingProfile.empty()) throw CalculationFailure(g.missingProfile);
   if (!c.stiffener.missingProfile.empty()) throw CalculationFailure(c.stiffener.missingProfile);
