@@ -352,7 +352,7 @@ TEST_P(PlateReportLongFailure, IsPrintedWholeWithinTheRulesOnTheRowsBelow) {
   const std::vector<std::string> first = rowTexts(59);
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0].rfind("ERROR in Calculation ! ", 0), 0u) << "the error line keeps its row";
-  EXPECT_GE(page.findText(first[0])->x, m);
+  EXPECT_NEAR(page.findText(first[0])->x, m, kTol);
   EXPECT_TRUE(platform::PrintedWholeWithin(page, 59, 64, "ERROR in Calculation ! " + session.CalculationMessage,
                                            kDateEdge, 64));
   EXPECT_FALSE(rowTexts(60).empty()) << "too long for one line";
