@@ -132,8 +132,11 @@ void PrintOutputBlock(platform::DrawTarget& page, const ReportLayout& layout, co
   PrintValueLine(page, col, 47, "Reduced slenderness", "lamdap", formatPattern(c.lambda_p, "#0.00", sep), "");
   PrintValueLine(page, col, 48, "Buckling resistance", "Sigxrd", formatPattern(c.Sigxrd, "#0.0", sep), "MPa");
   PrintValueLine(page, col, 50, "Usage Factor", "UF", formatPattern(c.UF, "#0.00", sep), "", true);
-  // A check that failed says so on the page, never only by a dash.
-  if (content.outcome.failed) PrintAt(page, col.margin, 52, CalculationErrorText(content.outcome));
+  // A check that failed says so on the page, never only by a dash, and names its failure whole:
+  // a long one wraps onto the free rows below, within the rules.
+  if (content.outcome.failed) {
+    report::PrintWrapped(page, col.margin, 52, layout.ruleEnd() - col.margin, CalculationErrorText(content.outcome));
+  }
 }
 
 }  // namespace

@@ -99,28 +99,6 @@ void PrintWebNote(platform::DrawTarget& page, const GirderCase& c, GirderReportR
   }
 }
 
-// The text in lines no wider than `width` in the target's current font, broken at blanks; a
-// single word wider than that keeps a line of its own.
-std::vector<std::string> WrapToWidth(const platform::DrawTarget& page, std::string_view text,
-                                     double width) {
-  std::vector<std::string> lines;
-  std::string line;
-  while (!text.empty()) {
-    const std::size_t blank = text.find(' ');
-    const std::string word(text.substr(0, blank));
-    const std::string longer = line.empty() ? word : line + " " + word;
-    if (!line.empty() && page.textWidth(longer) > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = longer;
-    }
-    text = blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
 // A failed run says so below the buckling control and names its failure, so a page of results
 // that cannot be trusted never reads as a passing check. The reason follows on the next rows,
 // without repeating "Calculation error: ", between the left margin and the rules' end.
@@ -131,10 +109,7 @@ void PrintErrorLine(platform::DrawTarget& page, const GirderSession& session,
   constexpr std::string_view kPrefix = "Calculation error: ";
   std::string_view failure = session.CalculationFailure;
   if (failure.starts_with(kPrefix)) failure.remove_prefix(kPrefix.size());
-  for (const std::string& line : WrapToWidth(page, failure, layout.ruleEnd() - layout.leftMargin)) {
-    row += 1;
-    PrintAt(page, layout.leftMargin, row, line);
-  }
+  report::PrintWrapped(page, layout.leftMargin, row + 1, layout.ruleEnd() - layout.leftMargin, failure);
 }
 
 void PrintResults(platform::DrawTarget& page, const GirderSession& session,

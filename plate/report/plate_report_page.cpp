@@ -201,11 +201,13 @@ double PrintOutputBlock(DrawTarget& page, const ReportLayout& layout, const Plat
   return footnote;
 }
 
-// A failed run names its failure on the page, so no one signs off results without value.
+// A failed run names its failure on the page, so no one signs off results without value. The
+// failure is printed whole: a long one wraps onto the free rows below, within the rules.
 void PrintErrorLine(DrawTarget& page, const ReportLayout& layout, const PlateSession& session,
                     double row) {
   if (!session.CalculationError) return;
-  PrintAt(page, layout.leftMargin, row, "ERROR in Calculation ! " + session.CalculationMessage);
+  report::PrintWrapped(page, layout.leftMargin, row, layout.ruleEnd() - layout.leftMargin,
+                       "ERROR in Calculation ! " + session.CalculationMessage);
 }
 
 // The load sketch in the free rows above the material row, on its own scale.

@@ -52,6 +52,36 @@ void PrintRule(platform::DrawTarget& page, const ReportLayout& layout, double ro
   page.line(layout.leftMargin, row + 0.5, layout.ruleEnd(), row + 0.5);
 }
 
+std::vector<std::string> WrapToWidth(const platform::DrawTarget& page, std::string_view text,
+                                     double width) {
+  std::vector<std::string> lines;
+  std::string line;
+  while (!text.empty()) {
+    const std::size_t blank = text.find(' ');
+    const std::string word(text.substr(0, blank));
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && page.textWidth(longer) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    text = blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+double PrintWrapped(platform::DrawTarget& page, double x, double row, double width,
+                    std::string_view text) {
+  const std::vector<std::string> lines = WrapToWidth(page, text, width);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) row += 1;
+    PrintAt(page, x, row, lines[i]);
+  }
+  return row;
+}
+
 void PrintQuantity(platform::DrawTarget& page, const QuantityColumns& columns, double row,
                    std::string_view label, std::string_view symbol, std::string_view value,
                    std::string_view unit) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/ports/draw_target.h"
 
@@ -61,6 +62,17 @@ struct QuantityColumns {
   double equals = 0;
   double valueEnd = 0;
 };
+
+// The text in lines no wider than `width` in the target's current font, broken at blanks; a
+// single word wider than that keeps a line of its own. The lines joined by one blank give the
+// text again.
+std::vector<std::string> WrapToWidth(const platform::DrawTarget& page, std::string_view text,
+                                     double width);
+
+// A text printed whole from (x, row) on: wrapped to `width`, one line a row. Returns the row of
+// the last line.
+double PrintWrapped(platform::DrawTarget& page, double x, double row, double width,
+                    std::string_view text);
 
 // One quantity line: label, symbol, "=", the value text ending at the value end, then, where a
 // unit is given, one blank and the unit. The position stays behind the last text.

@@ -1,7 +1,9 @@
 // The lower half of the stiffener report page: gross properties, the stiffener with its
 // effective plate and its section classes, the result block, the error line and the sketches.
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/number_format.h"
 #include "stiffener/engine/calculate.h"
@@ -82,15 +84,37 @@ void PrintSectionProperties(platform::DrawTarget& page, const StiffenerSession& 
   rows.currentRow += 1;
 }
 
-// Behind the error line just printed: one blank and the run's failure in the small font.
+// The smallest font the failure reason steps down to: below it a printed text is no longer read.
+constexpr double kSmallestReasonFontSize = 4;
+
+bool LinesFitWidth(const platform::DrawTarget& page, const std::vector<std::string>& lines,
+                   double width) {
+  return std::all_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return page.textWidth(line) <= width; });
+}
+
+// Behind the error line just printed: one blank and the run's failure, whole, in the small font,
+// wrapped between there and the rules' end, its first line bottom-aligned with the error line.
+// On the fullest page the error line is the last row that fits, so where the lines would run
+// below the page's last row the font steps down by half a point until they fit.
 void PrintFailureReason(platform::DrawTarget& page, const report::ReportLayout& layout,
                         std::string_view failure) {
   constexpr std::string_view kPrefix = "Calculation error: ";
   if (failure.starts_with(kPrefix)) failure.remove_prefix(kPrefix.size());
-  const double bodyBottom = page.currentY() + page.textHeight(failure);
-  page.setFontSize(layout.fontSize - 2);
-  const double x = page.currentX() + page.textWidth(" ");
-  report::PrintAt(page, x, bodyBottom - page.textHeight(failure), failure);
+  const double errorEnd = page.currentX();
+  const double errorBottom = page.currentY() + page.textHeight(failure);
+  double x = 0, lineHeight = 0;
+  std::vector<std::string> lines;
+  for (double size = layout.fontSize - 2;; size -= 0.5) {
+    page.setFontSize(size);
+    x = errorEnd + page.textWidth(" ");
+    lines = report::WrapToWidth(page, failure, layout.ruleEnd() - x);
+    lineHeight = page.textHeight(failure);
+    const bool fitsDown = errorBottom + (lines.size() - 1) * lineHeight <= layout.pageRows;
+    if ((fitsDown && LinesFitWidth(page, lines, layout.ruleEnd() - x)) || size <= kSmallestReasonFontSize) break;
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    report::PrintAt(page, x, errorBottom - lineHeight + i * lineHeight, lines[i]);
   page.setFontSize(layout.fontSize);
 }
 
@@ -106,9 +130,8 @@ void PrintResultBlockAndErrorLine(platform::DrawTarget& page, const StiffenerSes
   rows.currentRow += 1;
   if (!RunHasError(session)) return;
   report::PrintAt(page, rows.layout.leftMargin, rows.currentRow, "ERROR in Calculation!");
-  // A failed run names its failure, so the page says which result cannot be trusted. On the
-  // fullest page the error line is the last row that fits, so the reason follows on that line
-  // in the sketch font, bottom-aligned with it, without repeating "Calculation error: ".
+  // A failed run names its failure, so the page says which result cannot be trusted; the reason
+  // follows on that line without repeating "Calculation error: ".
   if (session.CalculationError == 1 && !c.work.runFailure.empty())
     PrintFailureReason(page, rows.layout, c.work.runFailure);
 }

@@ -9,6 +9,7 @@
 #include "freeedgeplate/engine/calculate.h"
 #include "freeedgeplate/report/report_page.h"
 #include "plate/report/report_columns.h"
+#include "platform/core/fakes/drawing_assertions.h"
 #include "platform/core/fakes/fixed_clock.h"
 #include "platform/core/fakes/recording_draw_target.h"
 
@@ -194,6 +195,38 @@ TEST(FreeEdgeReportPage, AFailedCheckPrintsItsErrorLine) {
   }
   EXPECT_TRUE(errorLine);
 }
+
+// The longest failures the check names, each from the input that leads to it.
+struct LongFailure {
+  const char* name;
+  void (*change)(FreeEdgePlateCase&);
+};
+void PrintTo(const LongFailure& failure, std::ostream* out) { *out << failure.name; }
+
+class FreeEdgeReportLongFailure : public ::testing::TestWithParam<LongFailure> {};
+
+TEST_P(FreeEdgeReportLongFailure, IsPrintedWholeWithinTheRulesOnTheRowsBelow) {
+  Page page;
+  GetParam().change(page.c);
+  page.outcome = Calculate(page.c);
+  ASSERT_TRUE(page.outcome.failed);
+  page.print();
+  const double m = 10.8, ruleEnd = 108 - 0.5 * m;
+  const std::string errorLine = CalculationErrorText(page.outcome);
+  ASSERT_GT(errorLine.size(), 95u) << "long enough to need a second line: " << errorLine;
+  bool onItsRow = false;
+  for (const auto& t : page.target.texts())
+    if (t.y == 52 && t.x == m && t.text.rfind("ERROR in Calculation ! ", 0) == 0) onItsRow = true;
+  EXPECT_TRUE(onItsRow) << "the error line keeps its row";
+  EXPECT_TRUE(platform::PrintedWholeWithin(page.target, 52, 64, errorLine, ruleEnd, 64));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EngineTexts, FreeEdgeReportLongFailure,
+    ::testing::Values(LongFailure{"NoBucklingStress", [](FreeEdgePlateCase& c) { c.t = 0; }},
+                      LongFailure{"NegativeResistance", [](FreeEdgePlateCase& c) { c.gm = -1.15f; }},
+                      LongFailure{"NegativeModulus", [](FreeEdgePlateCase& c) { c.E = -1000; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FreeEdgeReportPage, SketchIsDrawnLastAmongTheInputs) {
   Page page;

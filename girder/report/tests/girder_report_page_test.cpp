@@ -529,6 +529,36 @@ TEST_F(GirderReportPage, AFailedRunPrintsTheErrorLineWithItsReasonBelowTheBlock)
   EXPECT_LT(line->y + 1, 68);
 }
 
+// The longest failures a run can name, as the engine words them.
+class GirderReportLongFailure : public GirderReportPage, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GirderReportLongFailure, IsPrintedWholeWithinTheRulesOnTheFullestPage) {
+  // The fullest page: an L girder with both modulus pairs, a flange class and the web note.
+  c().girderType = 3;
+  c().webClassMTension = 4;
+  c().WebClass4 = 0;
+  session.CalculationError = 1;
+  session.CalculationFailure = GetParam();
+  print();
+  ASSERT_TRUE(PrintedAnywhere(page, "Plate in tension: "));
+  ASSERT_TRUE(PrintedAnywhere(page, "according to Eurocode 3/NS3472"));
+  auto error = page.findText("ERROR in Calculation!");
+  ASSERT_TRUE(error);
+  const std::string reason = std::string(GetParam()).substr(std::string("Calculation error: ").size());
+  EXPECT_TRUE(platform::PrintedWholeWithin(page, error->y, 68, "ERROR in Calculation! " + reason, 104.5, 68))
+      << "error line at row " << error->y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EngineTexts, GirderReportLongFailure,
+    ::testing::Values("Calculation error: the axial force NSd = 7.10E+31 kN reaches the Euler force NE = 3.31E+30 "
+                      "kN: the girder buckles, the interaction usage factors fail",
+                      "Calculation error: the effective width le is negative: the stiffener spacing is too wide "
+                      "for the free girder spacing",
+                      "Calculation error: division by zero in the recommended buckling length (Lg, gm or l is 0)",
+                      "Calculation error: square root of a negative number in the effective width: |Tau| is above "
+                      "fyp / sqrt(3)"));
+
 TEST_F(GirderReportPage, SketchAreaFramesTheLoadSketchAndTheSection) {
   print();
   const double loadX = 300.0 * 59 / 110;

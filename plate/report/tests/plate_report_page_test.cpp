@@ -341,6 +341,34 @@ TEST_F(PlateReportPage, AFailedRunPrintsDashesAndNamesItsFailure) {
                               "ERROR in Calculation ! division by zero in the buckling control"}));
 }
 
+// The longest failures a run can name, as the engine words and joins them.
+class PlateReportLongFailure : public PlateReportPage, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PlateReportLongFailure, IsPrintedWholeWithinTheRulesOnTheRowsBelow) {
+  ASSERT_NE(session.record.p, 0) << "the fullest page: a lateral-control row";
+  session.CalculationError = true;
+  session.CalculationMessage = GetParam();
+  print();
+  const std::vector<std::string> first = rowTexts(59);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].rfind("ERROR in Calculation ! ", 0), 0u) << "the error line keeps its row";
+  EXPECT_NEAR(page.findText(first[0])->x, m, kTol);
+  EXPECT_TRUE(platform::PrintedWholeWithin(page, 59, 64, "ERROR in Calculation ! " + session.CalculationMessage,
+                                           kDateEdge, 64));
+  EXPECT_FALSE(rowTexts(60).empty()) << "too long for one line";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EngineTexts, PlateReportLongFailure,
+    ::testing::Values("the material factor gm is zero or negative; the buckling resistance Sigxrd is zero or "
+                      "negative: the plate buckles; the lateral-pressure resistance Prd is zero or negative: the "
+                      "plate fails under the pressure",
+                      "the material factor gm is zero or negative; the transverse stress Sigysd is above its "
+                      "resistance Sigyr: the plate buckles; the root of a negative number in Psix of the "
+                      "lateral-pressure control",
+                      "the material factor gm is zero or negative; the root of a negative number in the "
+                      "reduction factor Ct (shear stress above fy/sqrt(3))"));
+
 TEST_F(PlateReportPage, ASuccessfulRunHasNoErrorLine) {
   print();
   for (const auto& t : page.texts()) EXPECT_EQ(t.text.find("ERROR"), std::string::npos);

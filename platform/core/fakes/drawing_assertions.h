@@ -1,8 +1,12 @@
 #pragma once
-// GoogleTest assertions over what a RecordingDrawTarget recorded, shared by the sketch tests.
+// GoogleTest assertions over what a RecordingDrawTarget recorded, shared by the sketch and report
+// page tests.
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +84,32 @@ inline bool HasSegment(const RecordingDrawTarget& target, double x1, double y1, 
     if (near(s.x1, x2) && near(s.y1, y2) && near(s.x2, x1) && near(s.y2, y1)) return true;
   }
   return false;
+}
+
+// A text printed whole in lines on a page: the texts whose top lies between `top` and `bottom`
+// (user units), read row by row and left to right, give `expected` when joined by one blank, and
+// each of them ends at or left of `right` and at or above `lastRow` by its measured extent.
+inline ::testing::AssertionResult PrintedWholeWithin(const RecordingDrawTarget& target, double top,
+                                                     double bottom, const std::string& expected,
+                                                     double right, double lastRow) {
+  const double tol = 1e-9;
+  std::vector<RecordingDrawTarget::Text> lines;
+  for (const auto& t : target.texts())
+    if (t.y >= top - tol && t.y <= bottom + tol && !t.text.empty()) lines.push_back(t);
+  std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
+    return std::abs(a.y - b.y) > 1e-6 ? a.y < b.y : a.x < b.x;
+  });
+  std::string read;
+  for (const auto& t : lines) {
+    if (t.x + t.width > right + tol)
+      return ::testing::AssertionFailure() << "\"" << t.text << "\" runs past x = " << right;
+    if (t.y + t.height > lastRow + tol)
+      return ::testing::AssertionFailure() << "\"" << t.text << "\" runs below y = " << lastRow;
+    read += (read.empty() ? "" : " ") + t.text;
+  }
+  if (read != expected)
+    return ::testing::AssertionFailure() << "reads \"" << read << "\"\n instead of \"" << expected << "\"";
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace platform

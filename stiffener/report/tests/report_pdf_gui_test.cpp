@@ -69,6 +69,23 @@ TEST_F(StiffenerReportPdf, PrintsTheSketchesDashedLinesWithGaps) {
   EXPECT_EQ(checked.solidBeside, 4) << "the middle stiffener's two lines and the plate's faces";
 }
 
+// On the fullest page (lv lines, a lateral row, a flange class line) a long failure still reads
+// whole on paper, measured in the printer's own font.
+TEST_F(StiffenerReportPdf, AFailedRunsLongReasonReadsWholeOnTheFullestPage) {
+  ASSERT_TRUE(dir.isValid());
+  session.record.lv1 = 2000;
+  session.CalculationError = 1;
+  const std::string reason =
+      "the effective width se has no value: Cy of plate 1 is the root of a negative number (Sigys = "
+      "3.00E+30 MPa above 1.15 fyp)";
+  session.record.work.runFailure = "Calculation error: " + reason;
+  const QString pdf = dir.filePath("failed.pdf");
+  PdfLinePrinter printer(pdf);
+  ASSERT_EQ(print(printer).outcome, report::PrintOutcome::Printed);
+  const QString text = RunTool("pdftotext", {pdf, "-"}).simplified();
+  EXPECT_TRUE(text.contains(QString::fromStdString("ERROR in Calculation! " + reason))) << text.toStdString();
+}
+
 TEST_F(StiffenerReportPdf, AJobThatCannotStartIsReported) {
   ASSERT_TRUE(dir.isValid());
   PdfLinePrinter printer(dir.filePath("no such folder/report.pdf"), 2);

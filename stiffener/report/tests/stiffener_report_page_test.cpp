@@ -455,25 +455,71 @@ TEST_P(StiffenerReportErrorLine, PrintedBelowTheResultBlockOnlyWhenARunFlagIsSet
   }
 }
 
-TEST_F(StiffenerReportPage, AFailedRunsReasonStaysOnTheGridOnTheFullestPage) {
+// The longest failures a run can name, as the engine words them.
+const char* const kLongestFailures[] = {
+    "Calculation error: the effective width se has no value: Cy of plate 1 is the root of a negative "
+    "number (Sigys = 3.00E+30 MPa above 1.15 fyp)",
+    "Calculation error: plate field 1 is at least twice as wide as lv1 is long: the exponent c of its "
+    "buckling utilisation is zero or negative",
+    "Calculation error: the lateral-pressure resistance prd of plate field 2 is zero or negative: the "
+    "plate field fails under the pressure",
+    "Calculation error: the modulus E = -1.00E+30 MPa leaves the plate slenderness and the effective "
+    "width se without a value",
+    "Calculation error: the axial force NSd = 1.00E+30 kN reaches the Euler force NE = 3.31E+30 kN: the "
+    "stiffener fails",
+};
+
+class StiffenerReportLongFailure : public StiffenerReportPage,
+                                   public ::testing::WithParamInterface<const char*> {
+ protected:
+  // The error line and its reason, read from the error line's row down; the sketch labels lie
+  // far above row 80 in the sketch scale.
+  ::testing::AssertionResult printedWhole(const RecordingDrawTarget::Text& error) const {
+    const std::string reason = std::string(GetParam()).substr(std::string("Calculation error: ").size());
+    return platform::PrintedWholeWithin(page, error.y, 80, "ERROR in Calculation! " + reason, 104.5, 68);
+  }
+};
+
+TEST_P(StiffenerReportLongFailure, IsPrintedWholeOnTheGridOfTheFullestPage) {
   // The longest page: lv lines, a lateral row, a flange class line and a failed run.
   c().lv1 = 2000;
   session.CalculationError = 1;
-  c().work.runFailure =
-      "Calculation error: the axial force NSd = 5032.7 kN reaches the Euler force NE = 3308.5 kN: "
-      "the stiffener fails";
+  c().work.runFailure = GetParam();
   print();
   auto error = page.findText("ERROR in Calculation!");
   ASSERT_TRUE(error);
   EXPECT_NEAR(error->y, 41 + 14.3 + 1 + 9.5 + 1, 1e-4) << "the error line keeps its row";
+  EXPECT_EQ(error->font.size, 10);
+  EXPECT_TRUE(printedWhole(*error));
+  // No row is free below: the reason stays on the error line in a font still read on paper.
   for (const auto& t : page.texts()) {
-    // The page grid's texts from the error line down; the sketch labels lie far above row 80
-    // in the sketch scale.
-    if (t.y < error->y - 1e-4 || t.y > 80) continue;
-    EXPECT_LE(t.y + t.height, 68) << "\"" << t.text << "\" runs below the last row";
-    EXPECT_LE(t.x + t.width, 104.5) << "\"" << t.text << "\" runs past the rules";
+    if (t.y <= error->y - 1e-4 || t.y > 80 || t.text == error->text) continue;
+    EXPECT_NEAR(t.y + t.height, error->y + error->height, 1e-9) << "on the error line: " << t.text;
+    EXPECT_GE(t.font.size, 6) << t.text;
   }
 }
+
+TEST_P(StiffenerReportLongFailure, WrapsInTheSmallFontWhereRowsAreFreeBelow) {
+  c().psd = 0;  // no lateral row: the error line stands higher
+  session.CalculationError = 1;
+  c().work.runFailure = GetParam();
+  print();
+  auto error = page.findText("ERROR in Calculation!");
+  ASSERT_TRUE(error);
+  EXPECT_TRUE(printedWhole(*error));
+  std::vector<RecordingDrawTarget::Text> lines;
+  for (const auto& t : page.texts())
+    if (t.y > error->y - 1e-4 && t.y <= 80 && t.text != error->text) lines.push_back(t);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NEAR(lines[0].y + lines[0].height, error->y + error->height, 1e-9) << "starts on the error line";
+  for (const auto& line : lines) {
+    EXPECT_EQ(line.font.size, 8) << "the small font: " << line.text;
+    EXPECT_NEAR(line.x, lines[0].x, 1e-9) << "behind the error line: " << line.text;
+  }
+  EXPECT_EQ(page.font().size, 10) << "the body font again after the reason";
+}
+
+INSTANTIATE_TEST_SUITE_P(EngineTexts, StiffenerReportLongFailure, ::testing::ValuesIn(kLongestFailures));
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, StiffenerReportErrorLine,
